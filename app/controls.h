@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers for building the controls of the windows: every control is
+// created with its name as objectName and placed in twips.
+
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace controls {
+
+template <class Widget>
+Widget *make(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *w = new Widget(parent);
+    w->setObjectName(name);
+    twips::place(w, left, top, width, height);
+    return w;
+}
+
+// The name of element index of a control array: "Text1(4)".
+inline QString indexed(const QString &name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+inline QLabel *label(QWidget *parent, const QString &name, const QString &caption,
+                     int left, int top, int width, int height)
+{
+    auto *l = make<QLabel>(parent, name, left, top, width, height);
+    l->setText(caption);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace controls

@@ -1,0 +1,95 @@
+// Creating and closing the main window, its width, and the start screen.
+
+#include "app/main_window.h"
+
+#include "app/maker_site.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+Form2::Form2(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Folioma  Tavinex-3  v.151.0"));
+    createControls();
+    createMenus();
+    connectShell();
+    connectBook();
+    connectMake();
+    connectRegister();
+    connectLookUp();
+    connectPrint();
+    connectHelp();
+    Form_Load();
+}
+
+Form2::~Form2()
+{
+    delete frmGR;
+}
+
+void Form2::Form_Load()
+{
+    ResetWindow();
+    for (QLabel *number : Label1)
+        number->setAutoFillBackground(false);
+    MissingPictureShown = false;
+    HelpPanelOpen = false;
+    DirtyFlag = false;
+    HtmlLaunchAllowed = true;
+}
+
+void Form2::setWindowWidthTwips(int width)
+{
+    m_widthTwips = width;
+    const int height = centralWidget()->minimumHeight() + menuBar()->sizeHint().height();
+    setFixedSize(twips::toPixels(width), height);
+}
+
+int Form2::windowWidthTwips() const
+{
+    return m_widthTwips;
+}
+
+void Form2::Command6_Click(int index)
+{
+    switch (index) {
+    case 0: ShowMakeScreen(); break;
+    case 1: ShowRegisterScreen(); break;
+    case 2: ShowLookUpScreen(); break;
+    default: QDesktopServices::openUrl(app::kMakerSite); break;
+    }
+    for (QPushButton *button : Command6)
+        button->hide();
+    Command12->hide();
+    LED->setEnabled(true);
+    Command1->setEnabled(index == 1);
+    Command2->setEnabled(index == 1);
+}
+
+void Form2::Command12_Click()
+{
+    close();
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    FinishBook();
+    if (frmGR)
+        frmGR->close();
+    event->accept();
+}
+
+void Form2::mousePressEvent(QMouseEvent *event)
+{
+    // The right button on the window's free background offers the screens.
+    if (event->button() == Qt::RightButton)
+        doing->popup(event->globalPosition().toPoint());
+    QMainWindow::mousePressEvent(event);
+}

@@ -1,0 +1,276 @@
+// Builds every control of the main window at its place (in twips). What the
+// controls show on each screen is set by the screen set-ups.
+
+#include "app/main_window.h"
+
+#include "app/artwork.h"
+#include "app/controls.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+using controls::indexed;
+using controls::label;
+using controls::make;
+
+namespace {
+
+constexpr int kClientHeight = 9600;
+
+QFont pointFont(const QFont &base, double points, bool bold = false)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void Form2::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form2Client"));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    createStartScreen(client);
+    createStepControls(client);
+    createHelpPanel(client);
+    // The window's height stays; its width tells whether the panel is open.
+    client->setMinimumHeight(twips::toPixels(kClientHeight));
+    setWindowWidthTwips(7800);
+}
+
+void Form2::createStartScreen(QWidget *client)
+{
+    // Image1 comes first so that every later control lies above it.
+    Image1 = make<ImageBox>(client, "Image1", 450, 120, 7000, 4700);
+    Image1->setPicture(artwork::titlePicture());
+    Image4 = make<ImageBox>(client, "Image4", 0, 0, 0, 0);
+    Image4->setPicture(artwork::titlePicture());
+    Image4->hide();
+    Image5 = make<ImageBox>(client, "Image5", 0, 0, 0, 0);
+    Image5->setPicture(artwork::notFoundPicture());
+    Image5->hide();
+
+    Label25 = label(client, "Label25", {}, 120, 4950, 7560, 3000);
+    Label25->setStyleSheet(QStringLiteral("background: white; border-radius: 6px;"));
+
+    // The title is drawn twice, the shadow a little below and to the right.
+    Label23 = label(client, "Label23", "Tavinex-3", 660, 300, 5000, 1100);
+    Label23->setFont(pointFont(font(), 34, true));
+    Label23->setStyleSheet(QStringLiteral("color: rgb(40, 70, 40);"));
+    Label12 = label(client, "Label12", "Tavinex-3", 600, 240, 5000, 1100);
+    Label12->setFont(pointFont(font(), 34, true));
+    Label12->setStyleSheet(QStringLiteral("color: rgb(255, 230, 120);"));
+
+    const char *captions[] = {"図鑑を作る", "図鑑に登録", "図鑑で調べる", "MORIVAN\r\n 工房へ"};
+    for (int i = 0; i < 4; ++i) {
+        Command6[i] = make<QPushButton>(client, indexed("Command6", i), 300 + i * 1800, 5100, 1700, 2100);
+        // A push button shows a CR LF as a line break only without the CR.
+        Command6[i]->setText(QString::fromUtf8(captions[i]).remove(u'\r'));
+        Command6[i]->setIcon(QPixmap::fromImage(i < 3 ? artwork::stepIcon(i + 1) : artwork::logo()));
+        Command6[i]->setIconSize(QSize(64, 64));
+        Command6[i]->setStyleSheet(QStringLiteral("QPushButton { padding-top: 4px; }"));
+    }
+    Command12 = make<QPushButton>(client, "Command12", 6300, 7350, 1200, 480);
+    Command12->setText(QStringLiteral("おわる"));
+    Label13 = label(client, "Label13", QStringLiteral("Tavinex-3  写真でつくる自分の図鑑　　MORIVAN 工房  2026年12月"),
+                    300, 7400, 5900, 400);
+    Image10 = make<ImageBox>(client, "Image10", 300, 8250, 720, 720);
+    Image10->setPicture(artwork::logo());
+}
+
+void Form2::createStepControls(QWidget *client)
+{
+    Label11 = label(client, "Label11", {}, 100, 3440, 3880, 1220);
+    Label11->setStyleSheet(QStringLiteral("background: rgb(236, 244, 236); border-radius: 4px;"));
+    Line3 = make<QFrame>(client, "Line3", 120, 3850, 3840, 30);
+    Line3->setFrameShape(QFrame::HLine);
+    Line3->setStyleSheet(QStringLiteral("color: white; background: white;"));
+
+    List1 = make<QListWidget>(client, "List1", 4080, 120, 3480, 3000);
+    List2 = make<QListWidget>(client, "List2", 0, 0, 0, 0);
+    List2->hide();
+    List3 = make<QListWidget>(client, "List3", 0, 0, 0, 0);
+    List3->hide();
+    Label18 = label(client, "Label18", {}, 4080, 3180, 3480, 1080);
+    Text6 = make<QLineEdit>(client, "Text6", 4080, 4320, 2175, 375);
+    Command11 = make<QPushButton>(client, "Command11", 6360, 4320, 1095, 375);
+    Command11->setText(QStringLiteral("文字検索"));
+
+    Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);
+    Label6 = label(client, "Label6", QStringLiteral("0"), 1050, 3120, 800, 300);
+    Command1 = make<QPushButton>(client, "Command1", 2100, 3060, 860, 360);
+    Command1->setText(QStringLiteral("<<"));
+    Command2 = make<QPushButton>(client, "Command2", 3060, 3060, 860, 360);
+    Command2->setText(QStringLiteral(">>"));
+    Label9 = label(client, "Label9", QStringLiteral("ファイル名"), 180, 3500, 900, 300);
+    Text7 = make<QLineEdit>(client, "Text7", 1050, 3480, 2880, 330);
+    Label7 = label(client, "Label7", {}, 1050, 3480, 2880, 330);
+    Label10 = label(client, "Label10", QStringLiteral("名　　前"), 180, 3910, 900, 300);
+    Text8 = make<QLineEdit>(client, "Text8", 1050, 3890, 2880, 330);
+    Label8 = label(client, "Label8", {}, 1050, 3890, 2880, 330);
+    Label19 = label(client, "Label19", QStringLiteral("コメント"), 180, 4300, 900, 300);
+    Text4 = make<QLineEdit>(client, "Text4", 1050, 4280, 2880, 330);
+    Label4 = label(client, "Label4", {}, 1050, 4280, 2880, 330);
+    for (QLabel *shown : {Label7, Label8, Label4})
+        shown->setStyleSheet(QStringLiteral("background: white; padding-left: 2px;"));
+    Label8->setFont(pointFont(font(), 11, true));
+
+    Text3 = make<QLineEdit>(client, "Text3", 0, 0, 0, 0);
+    Text17 = make<QLineEdit>(client, "Text17", 0, 0, 0, 0);
+    Text18 = make<QLineEdit>(client, "Text18", 0, 0, 0, 0);
+    for (QLineEdit *scratch : {Text3, Text17, Text18})
+        scratch->hide();
+    Picture1 = make<PictureBox>(client, "Picture1", 0, 0, 0, 0);
+    Picture1->hide();
+
+    Label2 = label(client, "Label2", QStringLiteral("図鑑の名前"), 120, 4800, 1100, 330);
+    Text2 = make<QLineEdit>(client, "Text2", 1250, 4770, 3000, 375);
+    Label22 = label(client, "Label22", QStringLiteral("緑色のテキストボックスに“項目”を入力、エンターで登録します。"),
+                    4350, 4700, 2420, 640);
+    Image6 = make<ImageBox>(client, "Image6", 6840, 4660, 720, 720);
+    Image6->setPicture(artwork::stepIcon(1));
+    Image7 = make<ImageBox>(client, "Image7", 6840, 4660, 720, 720);
+    Image7->setPicture(artwork::stepIcon(2));
+    Image8 = make<ImageBox>(client, "Image8", 6840, 4660, 720, 720);
+    Image8->setPicture(artwork::stepIcon(3));
+
+    Frame1 = make<QGroupBox>(client, "Frame1", 120, 5420, 7560, 2640);
+    const char *headings[] = {"大項目", "小項目", "大項目", "小項目"};
+    for (int c = 0; c < 4; ++c)
+        Label5[c] = label(Frame1, indexed("Label5", c), QString::fromUtf8(headings[c]),
+                          (c / 2) * 3780 + (c % 2 ? 1920 : 380), 250, 1500, 280);
+    for (int i = 0; i < 10; ++i) {
+        const int column = (i / 5) * 3780;
+        const int top = 560 + (i % 5) * 400;
+        Label1[i] = label(Frame1, indexed("Label1", i), QString::number(i + 1), column + 60, top + 30, 300, 300);
+        Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Text1[i] = make<QLineEdit>(Frame1, indexed("Text1", i), column + 400, top, 1480, 360);
+        Combo1[i] = make<QComboBox>(Frame1, indexed("Combo1", i), column + 1920, top, 1780, 360);
+        Combo1[i]->setEditable(true);
+        Combo1[i]->setInsertPolicy(QComboBox::NoInsert);
+    }
+
+    Command3 = make<QPushButton>(client, "Command3", 120, 8160, 1800, 560);
+    Command4 = make<QPushButton>(client, "Command4", 2040, 8160, 1800, 560);
+    Command5 = make<QPushButton>(client, "Command5", 3960, 8160, 1800, 560);
+    Command10 = make<QPushButton>(client, "Command10", 5880, 8160, 1680, 560);
+    Command10->setText(QStringLiteral("ふるいわけ初期化"));
+    Command10->hide();
+    Label21 = label(client, "Label21", QStringLiteral("データ総数"), 120, 9040, 2400, 330);
+    Label20 = label(client, "Label20", {}, 2600, 9040, 600, 330);
+    Command7 = make<QPushButton>(client, "Command7", 4920, 9000, 2295, 495);
+
+    Label24 = make<TriggerLabel>(client, "Label24", 0, 0, 0, 0);
+    Label24->setText(QStringLiteral("Label24"));
+    Label24->hide();
+    Label27 = make<TriggerLabel>(client, "Label27", 0, 0, 0, 0);
+    Label27->setText(QStringLiteral("NO"));
+    Label27->hide();
+}
+
+void Form2::createHelpPanel(QWidget *client)
+{
+    TabStrip1 = make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
+    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド"})
+        TabStrip1->addTab(QString::fromUtf8(tab));
+    TabStrip1->setExpanding(true);
+
+    // The HTML export page.
+    Frame101 = make<QGroupBox>(client, "Frame101", 8400, 600, 7335, 8535);
+    Label101 = label(Frame101, "Label101", QStringLiteral("ＨＴＭＬ書き出しのヘルプ"), 240, 240, 6900, 400);
+    Label101->setStyleSheet(QStringLiteral("color: rgb(192, 0, 192);"));
+    Label101->setFont(pointFont(font(), 12, true));
+    Label401 = label(Frame101, "Label401", {}, 240, 720, 4440, 2280);
+    Label401->setStyleSheet(QStringLiteral("background: rgb(250, 250, 250); border: 1px solid rgb(200, 200, 200);"));
+    for (int i = 0; i < 7; ++i) {
+        Label201[i] = label(Frame101, indexed("Label201", i),
+                            QStringLiteral("　　　画像") + (i == 0 ? QStringLiteral("１") : QString::number(i + 1)),
+                            360 + (i % 4) * 1080, 840 + (i / 4) * 1080, 975, 975);
+        Label201[i]->setStyleSheet(QStringLiteral("background: rgb(192, 255, 192);"));
+    }
+    Label301 = label(Frame101, "Label301", {}, 4800, 720, 2400, 2880);
+    Label501 = label(Frame101, "Label501", {}, 240, 3120, 4440, 600);
+    Label501->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
+    Label15 = label(Frame101, "Label15", QStringLiteral("HTML文書のタイトル"), 240, 3840, 3000, 300);
+    Text101 = make<QLineEdit>(Frame101, "Text101", 240, 4200, 4200, 375);
+    Label14 = label(Frame101, "Label14", QStringLiteral("フォントサイズ"), 4680, 3840, 1800, 300);
+    Combo101 = make<QComboBox>(Frame101, "Combo101", 4680, 4200, 1200, 375);
+    Combo101->setEditable(true);
+    Combo101->setInsertPolicy(QComboBox::NoInsert);
+    Combo101->addItems({"0", "+1", "+2", "+3", "+4"});
+    Combo101->setCurrentText(QStringLiteral("+3"));
+    Frame3 = make<QGroupBox>(Frame101, "Frame3", 240, 4800, 3000, 800);
+    Frame3->setTitle(QStringLiteral("IE起動オプション"));
+    Option1 = make<QRadioButton>(Frame3, "Option1", 240, 340, 1100, 360);
+    Option1->setText(QStringLiteral("YES"));
+    Option1->setChecked(true);
+    Option2 = make<QRadioButton>(Frame3, "Option2", 1560, 340, 1100, 360);
+    Option2->setText(QStringLiteral("NO"));
+    Command101 = make<QPushButton>(Frame101, "Command101", 240, 5880, 2400, 560);
+    Command101->setText(QStringLiteral("HTML書出し"));
+    Command102 = make<QPushButton>(Frame101, "Command102", 2880, 5880, 1560, 560);
+    Command102->setText(QStringLiteral("取り消し"));
+    Image3 = make<ImageBox>(Frame101, "Image3", 240, 6720, 1600, 800);
+    Image3->setPicture(artwork::listArrow());
+    Image3->hide();
+
+    // The enlarged picture and printing page.
+    Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);
+    Image2 = make<ImageBox>(Frame2, "Image2", 120, 240, 0, 0);
+    Frame4 = make<QGroupBox>(Frame2, "Frame4", 120, 6860, 4900, 700);
+    Frame4->setTitle(QStringLiteral("用紙方向選択"));
+    Option10 = make<QRadioButton>(Frame4, "Option10", 300, 300, 1400, 340);
+    Option10->setText(QStringLiteral("縦"));
+    Option10->setChecked(true);
+    Option11 = make<QRadioButton>(Frame4, "Option11", 1900, 300, 1400, 340);
+    Option11->setText(QStringLiteral("横"));
+    Command8 = make<QPushButton>(Frame2, "Command8", 5160, 6940, 1815, 560);
+    Command8->setText(QStringLiteral("表示画像印刷"));
+    Text5 = make<QPlainTextEdit>(Frame2, "Text5", 120, 7660, 4900, 780);
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Command9 = make<QPushButton>(Frame2, "Command9", 5160, 7680, 1815, 495);
+    Command9->setText(QStringLiteral("文字拡大"));
+
+    // The image page.
+    Frame301 = make<QGroupBox>(client, "Frame301", 8520, 840, 7095, 8535);
+    Frame301->setStyleSheet(QStringLiteral("QGroupBox#Frame301 { background: rgb(192, 192, 192); }"));
+    Image9 = make<ImageBox>(Frame301, "Image9", 240, 240, 3600, 2600);
+    Picture2 = make<PictureBox>(Frame301, "Picture2", 0, 0, 0, 0);
+    Picture2->hide();
+    Picture2->setPicture(artwork::mousePicture());
+    Image9->setPicture(Picture2->picture());
+    Label26 = label(Frame301, "Label26", {}, 240, 4440, 6600, 1300);
+    Label26->setStyleSheet(QStringLiteral("color: blue;"));
+    Label17 = label(Frame301, "Label17", {}, 240, 5840, 6600, 2500);
+
+    // The operation guide.
+    Frame5 = make<QGroupBox>(client, "Frame5", 8400, 720, 7335, 8535);
+    Label16 = label(Frame5, "Label16", QStringLiteral("Tavinexの使い方"), 240, 240, 6900, 420);
+    Label16->setFont(pointFont(font(), 13, true));
+    Label502 = label(Frame5, "Label502", {}, 240, 720, 6900, 960);
+    Label503 = label(Frame5, "Label503", {}, 240, 1740, 6900, 800);
+    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2600, 6900, 320);
+    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 2960, 6900, 4960);
+    Text501->setReadOnly(true);
+    Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
+    Command13->setText(QStringLiteral("文字の拡大"));
+
+    for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
+                          static_cast<QWidget *>(Frame301)})
+        page->hide();
+    TabStrip1->setCurrentIndex(3);
+}

@@ -1,0 +1,196 @@
+#pragma once
+// Form2, the one main window. It owns every control of the start screen, the
+// three step screens and the help and extension panel, the open book and the
+// form-level state. Its handlers are defined in the folder of the subsystem
+// they belong to (book/, make/, register/, lookup/, print/, help/).
+
+#include "book/picture_book.h"
+#include "platform/common_dialog.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class ImageBox;
+class PictureBox;
+class TriggerLabel;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *parent = nullptr);
+    ~Form2() override;
+
+    enum class Screen { Start, Make, Register, LookUp };
+
+    // ---- Form-level state (read by the tests as the user would see it) ----
+    Screen ScreenMode = Screen::Start;
+    bool DirtyFlag = false;           // the open book has unsaved changes
+    bool BookOpen = false;            // opening a book was started since the last reset
+    qint16 RecordCount = 0;           // records found when the book was opened
+    bool FilterApplied = false;       // a sieve pick since the Step 3 screen was set up
+    bool MissingPictureShown = false; // Image1 shows the not-found picture
+    bool HelpPanelOpen = false;
+    bool HtmlLaunchAllowed = true;
+    QString HtmlBody;
+    QString HtmlPath;
+    PictureBook Book;
+    // The folder of the last file chosen in a dialog: the program never
+    // changes the process's working folder, it uses this one instead.
+    QString BookFolder;
+    CommonDialog CommonDialog1{BookFolder};
+
+    // ---- Controls of the start screen and the three step screens ----
+    QLineEdit *Text2 = nullptr;                       // book name
+    std::array<QLineEdit *, 10> Text1{};              // major names
+    std::array<QComboBox *, 10> Combo1{};             // minor values / chosen value
+    std::array<QLabel *, 10> Label1{};                // item numbers
+    std::array<QLabel *, 4> Label5{};                 // column headings
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
+    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label18 = nullptr;
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
+    QLabel *Label23 = nullptr, *Label25 = nullptr;
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
+    QLineEdit *Text8 = nullptr, *Text17 = nullptr, *Text18 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
+    QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
+    std::array<QPushButton *, 4> Command6{};          // the start screen's picture buttons
+    QListWidget *List1 = nullptr;                     // visible list
+    QListWidget *List2 = nullptr;                     // hidden: the record list
+    QListWidget *List3 = nullptr;                     // hidden: record lines parallel to List1
+    ImageBox *Image1 = nullptr;                       // the large picture area
+    ImageBox *Image4 = nullptr;                       // hidden: the default picture
+    ImageBox *Image5 = nullptr;                       // hidden: the not-found picture
+    ImageBox *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr;   // step icons
+    ImageBox *Image10 = nullptr;                      // logo
+    PictureBox *Picture1 = nullptr;                   // hidden: the picture at its own size
+    QFrame *Line3 = nullptr;
+    TriggerLabel *Label24 = nullptr;                  // hidden: runs the HTML export
+    TriggerLabel *Label27 = nullptr;                  // hidden: the print view's request
+
+    // ---- Controls of the help and extension panel ----
+    QTabBar *TabStrip1 = nullptr;
+    QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
+    // HTML export page
+    QLabel *Label101 = nullptr, *Label301 = nullptr, *Label401 = nullptr, *Label501 = nullptr;
+    QLabel *Label14 = nullptr, *Label15 = nullptr;
+    std::array<QLabel *, 7> Label201{};
+    QLineEdit *Text101 = nullptr;
+    QComboBox *Combo101 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QPushButton *Command101 = nullptr, *Command102 = nullptr;
+    ImageBox *Image3 = nullptr;
+    // enlarged picture and printing page
+    ImageBox *Image2 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QRadioButton *Option10 = nullptr, *Option11 = nullptr;
+    QPushButton *Command8 = nullptr, *Command9 = nullptr;
+    QPlainTextEdit *Text5 = nullptr;
+    // image page
+    ImageBox *Image9 = nullptr;
+    PictureBox *Picture2 = nullptr;
+    QLabel *Label17 = nullptr, *Label26 = nullptr;
+    // operation guide
+    QLabel *Label16 = nullptr, *Label502 = nullptr, *Label503 = nullptr, *Label504 = nullptr;
+    QPlainTextEdit *Text501 = nullptr;
+    QPushButton *Command13 = nullptr;
+
+    // ---- Menus ----
+    QMenu *wdo = nullptr, *menD = nullptr, *LED = nullptr, *MyPopMe = nullptr, *doing = nullptr;
+    QAction *zmk = nullptr, *zrg = nullptr, *zrs = nullptr, *st = nullptr, *zcl = nullptr;
+    QAction *ho = nullptr, *LEOFF = nullptr, *LEON = nullptr;
+    QAction *cop = nullptr, *gh = nullptr, *gcr = nullptr;
+    QAction *do1sg = nullptr, *do2st = nullptr, *do3st = nullptr, *do4st = nullptr;
+
+    // The print view, while it is open.
+    QPointer<QWidget> frmGR;
+
+    // ---- Application shell (app/) ----
+    void Form_Load();
+    void ResetWindow();
+    void ShowBookFields();
+    void ClearLists();
+    void FinishBook();
+    void Command6_Click(int index);
+    void Command12_Click();
+    // Runs action at once, or after the user agreed to drop unsaved changes.
+    void runGuarded(const std::function<void()> &action);
+    void setWindowWidthTwips(int width);
+    int windowWidthTwips() const;
+
+    // ---- The book: opening, saving and the action buttons (book/) ----
+    void OpenBook();
+    void LoadMinorValues(int index);
+    void ReloadRecordLines();
+    void WriteBook();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // ---- Step 1 (make/) ----
+    void ShowMakeScreen();
+    void Combo1_Click(int index, int entry);
+
+    // ---- Step 2 (register/) ----
+    void ShowRegisterScreen();
+    void List1_Click(int index);
+    void RemoveListEntry(int index);
+    void OpenListEntry(int index);
+    void FitRecordPicture();
+
+    // ---- Step 3 (lookup/) ----
+    void ShowLookUpScreen();
+    void ShowEnlargedPicture();
+    void Command1_Click();
+    void Command2_Click();
+    void Command10_Click();
+    void Command11_Click();
+
+    // ---- Printing (print/) ----
+    void ShowPrintView();
+    void PrintCapturedView();
+
+    // ---- Help panel and HTML export (help/) ----
+    void ToggleHelpPanel();
+    void WriteHtmlFile();
+    void BuildHtmlTables();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void createControls();
+    void createStartScreen(QWidget *client);
+    void createStepControls(QWidget *client);
+    void createHelpPanel(QWidget *client);
+    void createMenus();
+
+    // Each subsystem connects the signals of the controls it handles.
+    void connectShell();
+    void connectBook();
+    void connectMake();
+    void connectRegister();
+    void connectLookUp();
+    void connectPrint();
+    void connectHelp();
+
+    int m_widthTwips = 0;
+};

@@ -1,0 +1,91 @@
+// Back to the start screen, and the two steps every step screen's set-up
+// shares.
+
+#include "app/main_window.h"
+
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+void Form2::ResetWindow()
+{
+    colors::setBackColor(Command5, colors::kNextButton);
+    colors::setBackColor(Command3, colors::buttonFace());
+    colors::setBackColor(Command4, colors::buttonFace());
+
+    LEOFF->setChecked(true);
+    LEON->setChecked(false);
+    LED->setEnabled(false);
+
+    BookOpen = false;
+    Text6->hide();
+    Command11->hide();
+
+    RecordCount = 0;
+    Label6->setText(QStringLiteral("0"));
+    ScreenMode = Screen::Start;
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5,
+                                                        Label2, Label3, Label19, Frame1, Text2, Text4})
+        w->hide();
+    for (int i = 0; i < 10; ++i) {
+        Text1[i]->clear();
+        Combo1[i]->setEditText(QString());
+        Label1[i]->setText(QString::number(i + 1));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Label4, Label6, Label7, Label8})
+        w->hide();
+    Image10->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{Label12, Label23, Label25, Label13})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{Text7, Text8, Label9, Label10, Label18})
+        w->hide();
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    List1->hide();
+
+    for (QPushButton *button : Command6)
+        button->show();
+    Command12->show();
+
+    twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
+    setWindowWidthTwips(7800);
+
+    Command7->setText(QStringLiteral("ヘルプと拡張機能を開く"));
+    Text2->setText(QStringLiteral("図鑑の名前"));
+
+    if (MissingPictureShown) {
+        Image1->setPicture(Image4->picture());
+        MissingPictureShown = false;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Label20, Label21, Label22, Image6, Image7, Image8,
+                                                        Label11, Line3})
+        w->hide();
+}
+
+void Form2::ShowBookFields()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Command3, Command4, Label2, Frame1, Text2})
+        w->show();
+    Text4->clear();
+    Text7->clear();
+    Text8->clear();
+}
+
+void Form2::ClearLists()
+{
+    for (QComboBox *combo : Combo1)
+        combo->clear();
+    List1->clear();
+    List2->clear();
+    List3->clear();
+}

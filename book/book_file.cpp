@@ -1,0 +1,149 @@
+#include "book/book_file.h"
+
+#include "book/cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace bookfile {
+namespace {
+
+QString reasonOf(const QFileDevice &file)
+{
+    return file.errorString();
+}
+
+// QSaveFile renames the new file into place but does not sync the folder
+// entry; without this a crash right after a save could bring back the old
+// name on some file systems.
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    int start = 0;
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.error = QFileInfo(path).isDir() ? QStringLiteral("フォルダです") : reasonOf(file);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = ReadResult::Status::CannotOpen;
+        result.error = reasonOf(file);
+        return result;
+    }
+    // Decode line by line so that a bad byte is traced to its line and
+    // cannot swallow the line end after it.
+    const QStringList rawLines = splitLines(QString::fromLatin1(bytes));
+    result.lineCount = rawLines.size();
+    if (result.lineCount > kMaxLines) {
+        result.status = ReadResult::Status::TooManyLines;
+        return result;
+    }
+    result.lines.reserve(rawLines.size());
+    for (const QString &raw : rawLines) {
+        const cp932::Decoded line = cp932::decode(raw.toLatin1());
+        if (line.hadInvalidBytes && result.firstInvalidLine < 0)
+            result.firstInvalidLine = result.lines.size();
+        result.lines.append(line.text);
+    }
+    return result;
+}
+
+QByteArray encodeLines(const QStringList &lines)
+{
+    return cp932::encode(lines.join(QStringLiteral("\r\n")));
+}
+
+QString saveAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return reasonOf(file);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = reasonOf(file);
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return reasonOf(file);
+    syncFolderOf(path);
+    return {};
+}
+
+QString appendLine(const QString &path, const QString &line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::ExistingOnly))
+        return reasonOf(file);
+    const QByteArray bytes = "\r\n" + cp932::encode(line);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return reasonOf(file);
+    // The registration is reported done only once the line is on disk.
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(strerror(errno));
+    file.close();
+    return {};
+}
+
+QString backupPath(const QString &bookPath)
+{
+    return bookPath.chopped(qMin(4, bookPath.size())) + QStringLiteral("BK.tvx");
+}
+
+QString writeBackup(const QString &bookPath)
+{
+    QFile book(bookPath);
+    if (!book.open(QIODevice::ReadOnly))
+        return reasonOf(book);
+    const QByteArray bytes = book.readAll();
+    if (book.error() != QFileDevice::NoError)
+        return reasonOf(book);
+    return saveAtomically(backupPath(bookPath), bytes);
+}
+
+QString bookNameFromPath(const QString &bookPath)
+{
+    const QString name = QFileInfo(bookPath).fileName();
+    return name.chopped(qMin(4, name.size()));
+}
+
+} // namespace bookfile

@@ -1,0 +1,52 @@
+#pragma once
+// The book file on disk: CP932 text, lines separated by CR LF and no line
+// end after the last line. The first ten lines are the classification
+// items, every later line is one record. A book holds at most 1001 lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace bookfile {
+
+constexpr int kItemCount = 10;       // classification lines 0 to 9
+constexpr int kMaxLines = 1001;      // lines 0 to 1000
+constexpr int kMaxRecords = kMaxLines - kItemCount;
+
+struct ReadResult {
+    enum class Status { Ok, CannotOpen, TooManyLines };
+    Status status = Status::Ok;
+    QStringList lines;          // every line, file order (empty unless Ok)
+    int lineCount = 0;          // lines in the file, also when too many
+    int firstInvalidLine = -1;  // first line with bytes that are not CP932
+    QString error;              // the system's reason when it cannot be opened
+};
+
+// Lines of decoded text. CR LF, a lone CR and a lone LF each end a line; a
+// line end at the very end of the text starts no further line.
+QStringList splitLines(const QString &text);
+
+ReadResult read(const QString &path);
+
+// The file bytes of the given lines: CR LF between lines, none after the last.
+QByteArray encodeLines(const QStringList &lines);
+
+// Replaces the file at path with bytes, atomically: the old file stays whole
+// until the new one is complete on disk. Returns an empty string, or the
+// reason it failed.
+QString saveAtomically(const QString &path, const QByteArray &bytes);
+
+// Adds CR LF and the line to the end of the existing file at path, in one
+// write, and syncs it to disk. A missing file is not created.
+QString appendLine(const QString &path, const QString &line);
+
+// The book path less its last four characters, plus "BK.tvx".
+QString backupPath(const QString &bookPath);
+
+// Copies the book file as it is now to its backup path, atomically.
+QString writeBackup(const QString &bookPath);
+
+// The book's name: the file name without its last four characters.
+QString bookNameFromPath(const QString &bookPath);
+
+} // namespace bookfile

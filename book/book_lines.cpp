@@ -1,0 +1,63 @@
+#include "book/book_lines.h"
+
+namespace booklines {
+
+ClassLineParts splitClassLine(const QString &line)
+{
+    ClassLineParts parts;
+    const int comma = line.indexOf(u',');
+    if (comma < 0) {
+        parts.majorName = line;
+        return parts;
+    }
+    parts.hasComma = true;
+    parts.majorName = line.left(comma);
+    parts.minorPart = line.mid(comma + 1);
+    return parts;
+}
+
+QStringList splitMinorValues(const QString &minorPart)
+{
+    QStringList values;
+    int start = 0;
+    for (int comma = minorPart.indexOf(u','); comma >= 0; comma = minorPart.indexOf(u',', start)) {
+        const QString value = minorPart.mid(start, comma - start);
+        values.append(value);
+        if (value.isEmpty())
+            break;
+        start = comma + 1;
+    }
+    return values;
+}
+
+QString buildClassLine(const QString &majorName, const QStringList &minorValues)
+{
+    QString line = majorName + u',';
+    for (const QString &value : minorValues)
+        line += value + u',';
+    return line;
+}
+
+RecordFields splitRecordLine(const QString &line)
+{
+    RecordFields fields;
+    int start = 0;
+    while (fields.count < kRecordValueCount) {
+        const int comma = line.indexOf(u',', start);
+        if (comma < 0)
+            break;
+        fields.values[fields.count++] = line.mid(start, comma - start);
+        start = comma + 1;
+    }
+    return fields;
+}
+
+QString buildRecordLine(const QStringList &values)
+{
+    QString line;
+    for (const QString &value : values)
+        line += value + u',';
+    return line;
+}
+
+} // namespace booklines

@@ -1,0 +1,61 @@
+#include "platform/common_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// "desc|*.a;*.b|desc2|*.c|" becomes the name filters "desc (*.a *.b)", ...
+QStringList nameFilters(const QString &filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(u'|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty())
+            continue;
+        QString patterns = parts.at(i + 1);
+        patterns.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+    }
+    return filters;
+}
+
+} // namespace
+
+CommonDialog::CommonDialog(QString &currentFolder) : m_currentFolder(currentFolder) {}
+
+int CommonDialog::ShowOpen(QWidget *parent) { return show(parent, false); }
+int CommonDialog::ShowSave(QWidget *parent) { return show(parent, true); }
+
+int CommonDialog::show(QWidget *parent, bool save)
+{
+    QFileDialog dialog(parent, DialogTitle);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The program asks its own question before it replaces a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !(Flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
+    }
+    const QFileInfo proposed(FileName);
+    const bool namesFolder = !FileName.isEmpty() && proposed.isAbsolute();
+    const QString folder = namesFolder ? proposed.absolutePath() : m_currentFolder;
+    if (!folder.isEmpty() && QDir(folder).exists())
+        dialog.setDirectory(folder);
+    if (!FileName.isEmpty())
+        dialog.selectFile(namesFolder ? proposed.fileName() : FileName);
+    dialog.setModal(true);
+
+    m_chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (!m_chosen)
+        return CancelError ? kCancelError : 0;
+    FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    m_currentFolder = QFileInfo(FileName).absolutePath();
+    return 0;
+}

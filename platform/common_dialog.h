@@ -1,0 +1,42 @@
+#pragma once
+// The one file dialog of the main window. Its settings stay in force from
+// one use to the next, whoever made them, so a setting made for one dialog
+// also applies to the dialogs shown after it. Shown as Qt's own (not the
+// desktop's) file dialog, modal.
+
+#include <QString>
+
+class QWidget;
+
+class CommonDialog {
+public:
+    // The error a cancelled dialog reports while CancelError is set.
+    static constexpr int kCancelError = 32755;
+    // Only names of existing files are accepted (restricts the open dialog).
+    static constexpr int kFileMustExist = 0x1000;
+
+    // currentFolder is where dialogs start when FileName names no folder;
+    // after a choice it becomes the chosen file's folder.
+    explicit CommonDialog(QString &currentFolder);
+
+    QString FileName;     // proposed before, the chosen full path after
+    QString DialogTitle;
+    QString Filter;       // "description|pattern|description|pattern|..."
+    int FilterIndex = 1;  // 1-based entry of Filter selected first
+    int Flags = 0;
+    bool CancelError = false;
+
+    // 0 after a choice; kCancelError when cancelled while CancelError is set.
+    // Cancelled otherwise, FileName keeps its value and 0 is returned.
+    int ShowOpen(QWidget *parent);
+    int ShowSave(QWidget *parent);
+
+    // Whether the last ShowOpen or ShowSave ended in a choice.
+    bool chosen() const { return m_chosen; }
+
+private:
+    int show(QWidget *parent, bool save);
+
+    QString &m_currentFolder;
+    bool m_chosen = false;
+};

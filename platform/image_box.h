@@ -1,0 +1,29 @@
+#pragma once
+// An image box: shows its picture stretched to the box's own size, which the
+// program sets in twips. Reports mouse presses, for the click that opens the
+// enlarged view and for the right button that opens a pop-up menu.
+
+#include <QImage>
+#include <QWidget>
+
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget *parent = nullptr);
+
+    void setPicture(const QImage &image);
+    void clearPicture();
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    void mousePressed(Qt::MouseButton button, const QPoint &globalPosition);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+};

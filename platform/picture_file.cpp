@@ -1,0 +1,64 @@
+#include "platform/picture_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace picturefile {
+
+Loaded load(const QString &path, int maxSide)
+{
+    Loaded result;
+    const QFileInfo info(path);
+    if (!info.dir().exists()) {
+        result.failure = Failure::FolderMissing;
+        return result;
+    }
+    if (!info.exists()) {
+        result.failure = Failure::FileMissing;
+        return result;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        result.failure = Failure::Unreadable;
+        return result;
+    }
+    if (size.width() > maxSide || size.height() > maxSide)
+        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    result.image = reader.read();
+    if (result.image.isNull()) {
+        result.failure = Failure::Unreadable;
+        return result;
+    }
+    result.pixelSize = size;
+    return result;
+}
+
+QSize headerSize(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.size();
+}
+
+QString writeBmp(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return QStringLiteral("画像がありません");
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!image.save(&file, "BMP")) {
+        file.cancelWriting();
+        return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("BMP に書けません");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace picturefile

@@ -1,0 +1,34 @@
+#pragma once
+// Reading and writing picture files (JPEG, GIF, BMP). A picture's true size
+// comes from the file's header; what is shown is decoded only as large as it
+// can be shown, so that a 24-megapixel photo opens quickly.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace picturefile {
+
+// The longest side, in pixels, at which a picture is decoded for showing.
+constexpr int kShownMaxSide = 1200;
+
+enum class Failure { None, FileMissing, FolderMissing, Unreadable };
+
+struct Loaded {
+    Failure failure = Failure::None;
+    QImage image;      // decoded, its longer side at most the limit asked for
+    QSize pixelSize;   // the picture's own size, from the file header
+    bool ok() const { return failure == Failure::None; }
+    bool missing() const { return failure == Failure::FileMissing || failure == Failure::FolderMissing; }
+};
+
+Loaded load(const QString &path, int maxSide = kShownMaxSide);
+
+// The picture's own size from the file header alone; invalid when unreadable.
+QSize headerSize(const QString &path);
+
+// Writes image to path as a Windows bitmap, whatever the name's extension.
+// Returns an empty string, or the reason it failed.
+QString writeBmp(const QImage &image, const QString &path);
+
+} // namespace picturefile

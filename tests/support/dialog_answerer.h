@@ -1,0 +1,68 @@
+#pragma once
+// Answers the program's real modal dialogs and pop-up menus from a test. Each
+// expected dialog is queued with its answer before the action that opens it;
+// a timer watches for the dialog, records what it showed and answers it. A
+// dialog that nothing was queued for is recorded as a problem and closed.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace testsupport {
+
+struct SeenDialog {
+    enum class Kind { Message, File, Menu } kind = Kind::Message;
+    QString title;
+    QString text;                         // message text; file dialog: the proposed name
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString folder;                       // file dialog: the folder it started in
+    QStringList filters;                  // file dialog: its name filters
+    QString selectedFilter;
+    bool save = false;                    // file dialog: a save dialog
+    QString menu;                         // pop-up menu: its objectName
+};
+
+class DialogAnswerer : public QObject {
+    Q_OBJECT
+public:
+    DialogAnswerer();
+    ~DialogAnswerer() override;
+
+    // The next message box is answered with button.
+    void press(QMessageBox::StandardButton button);
+    // The next file dialog gets path typed in (absolute, or a name in its
+    // folder) and is accepted.
+    void choose(const QString &path);
+    // The next file dialog is cancelled.
+    void cancel();
+    // The next pop-up menu: the action with this objectName is chosen, or,
+    // with an empty name, the menu is closed.
+    void chooseMenuItem(const QString &name);
+
+    QList<SeenDialog> seen;
+    QStringList problems;
+
+    // True when every queued answer was used and nothing unexpected showed.
+    bool allAnswered() const { return m_answers.empty() && problems.isEmpty(); }
+    QString report() const;
+    // Forgets what was seen (the queue must be empty).
+    void clear();
+
+private:
+    void poll();
+
+    using Answer = std::function<bool(QWidget *)>;   // false: the widget was not what it expects
+    std::deque<Answer> m_answers;
+    QTimer m_timer;
+};
+
+} // namespace testsupport
+
+// Fails the test when a queued dialog did not come or another one did.
+#define VERIFY_DIALOGS(answerer) QVERIFY2((answerer).allAnswered(), qPrintable((answerer).report()))

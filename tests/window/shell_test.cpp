@@ -1,0 +1,250 @@
+// The main window as it starts, its start screen, the menus that move
+// between the screens, and the question before unsaved changes are lost.
+
+#include "support/dialog_answerer.h"
+#include "support/window_driver.h"
+
+#include "platform/image_box.h"
+#include "platform/twips.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace testsupport;
+using Screen = Form2::Screen;
+
+namespace {
+
+const QString kDiscardText = QStringLiteral("図鑑が保存されていません変更を破棄しますか");
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheStartScreen();
+    void menuItemsReachTheirScreens_data();
+    void menuItemsReachTheirScreens();
+    void startButtonsLeaveTheStartScreen_data();
+    void startButtonsLeaveTheStartScreen();
+    void guardedItemAsksUntilAgreed();
+    void makeScreenNeverAsks();
+    void finishBookClosesOnlyOnStep3();
+    void closeBoxAsksThenCloses_data();
+    void closeBoxAsksThenCloses();
+    void rightClickOnBackgroundOffersScreens();
+    void listEditModeHasOneCheck();
+    void resetBringsBackDefaultPicture();
+};
+
+void ShellTest::startsOnTheStartScreen()
+{
+    Form2 w;
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    QVERIFY(!w.DirtyFlag);
+    QVERIFY(w.HtmlLaunchAllowed);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
+    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(control<QLabel>(&w, QStringLiteral("Label1(%1)").arg(i))->text(), QString::number(i + 1));
+    w.show();
+    for (const char *shown : {"Command6(0)", "Command6(1)", "Command6(2)", "Command6(3)", "Command12",
+                              "Image1", "Label12", "Label13", "Command7"})
+        QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
+    for (const char *hidden : {"Command3", "Frame1", "List1", "Text2", "Label21"})
+        QVERIFY2(!control<QWidget>(&w, hidden)->isVisible(), hidden);
+    QVERIFY(!control<QMenu>(&w, "LED")->isEnabled());
+    QVERIFY(control<QAction>(&w, "LEOFF")->isChecked());
+    QCOMPARE(control<QPushButton>(&w, "Command7")->text(), QStringLiteral("ヘルプと拡張機能を開く"));
+    QCOMPARE(w.windowWidthTwips(), 7800);
+}
+
+void ShellTest::menuItemsReachTheirScreens_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("zmk") << "zmk" << Screen::Make << "Tavinex3・・・図鑑を作る(Step 1)";
+    QTest::newRow("zrg") << "zrg" << Screen::Register << "Tavinex3・・・図鑑に登録(Step 2)";
+    QTest::newRow("zrs") << "zrs" << Screen::LookUp << "Tavinex3・・・図鑑で調べる(Step 3)";
+    QTest::newRow("do2st") << "do2st" << Screen::Make << "Tavinex3・・・図鑑を作る(Step 1)";
+    QTest::newRow("do3st") << "do3st" << Screen::Register << "Tavinex3・・・図鑑に登録(Step 2)";
+    QTest::newRow("do4st") << "do4st" << Screen::LookUp << "Tavinex3・・・図鑑で調べる(Step 3)";
+}
+
+void ShellTest::menuItemsReachTheirScreens()
+{
+    QFETCH(QString, item);
+    Form2 w;
+    chooseMenu(&w, item);
+    QTEST(w.ScreenMode, "screen");
+    QTEST(w.windowTitle(), "caption");
+    chooseMenu(&w, "st");
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    chooseMenu(&w, item);
+    chooseMenu(&w, "do1sg");
+    QCOMPARE(w.ScreenMode, Screen::Start);
+}
+
+void ShellTest::startButtonsLeaveTheStartScreen_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<bool>("browseEnabled");
+    QTest::newRow("make") << 0 << Screen::Make << false;
+    QTest::newRow("register") << 1 << Screen::Register << true;
+    QTest::newRow("look up") << 2 << Screen::LookUp << false;
+    QTest::newRow("web site") << 3 << Screen::Start << false;
+}
+
+void ShellTest::startButtonsLeaveTheStartScreen()
+{
+    QFETCH(int, index);
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler("https", &browser, "open");
+    Form2 w;
+    w.show();
+    click(&w, QStringLiteral("Command6(%1)").arg(index));
+    QDesktopServices::unsetUrlHandler("https");
+    QTEST(w.ScreenMode, "screen");
+    QCOMPARE(browser.opened.size(), index == 3 ? 1 : 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!control<QWidget>(&w, QStringLiteral("Command6(%1)").arg(i))->isVisible());
+    QVERIFY(!control<QWidget>(&w, "Command12")->isVisible());
+    QVERIFY(control<QMenu>(&w, "LED")->isEnabled());
+    QTEST(control<QWidget>(&w, "Command1")->isEnabled(), "browseEnabled");
+    QTEST(control<QWidget>(&w, "Command2")->isEnabled(), "browseEnabled");
+}
+
+void ShellTest::guardedItemAsksUntilAgreed()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    w.DirtyFlag = true;
+
+    dialogs.press(QMessageBox::Cancel);
+    chooseMenu(&w, "st");
+    QCOMPARE(w.ScreenMode, Screen::Make);
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "st");
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    QVERIFY(w.DirtyFlag);
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "zrs");
+    QCOMPARE(w.ScreenMode, Screen::LookUp);
+    VERIFY_DIALOGS(dialogs);
+
+    QCOMPARE(dialogs.seen.size(), 3);
+    for (const SeenDialog &asked : dialogs.seen) {
+        QCOMPARE(asked.text, kDiscardText);
+        QCOMPARE(asked.icon, QMessageBox::Critical);
+        QCOMPARE(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+}
+
+void ShellTest::makeScreenNeverAsks()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrg");
+    w.DirtyFlag = true;
+    chooseMenu(&w, "zmk");
+    QCOMPARE(w.ScreenMode, Screen::Make);
+    VERIFY_DIALOGS(dialogs);
+}
+
+void ShellTest::finishBookClosesOnlyOnStep3()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrg");
+    w.DirtyFlag = true;
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "zcl");
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.ScreenMode, Screen::Register);
+
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "zrs");
+    chooseMenu(&w, "zcl");   // no question, even with unsaved changes
+    QVERIFY(!w.isVisible());
+    VERIFY_DIALOGS(dialogs);
+}
+
+void ShellTest::closeBoxAsksThenCloses_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("OK") << QMessageBox::Ok;
+    QTest::newRow("Cancel") << QMessageBox::Cancel;
+}
+
+void ShellTest::closeBoxAsksThenCloses()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zmk");
+    w.DirtyFlag = true;
+    dialogs.press(answer);
+    w.close();
+    QVERIFY(!w.isVisible());
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.value(0).text, kDiscardText);
+}
+
+void ShellTest::rightClickOnBackgroundOffersScreens()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    dialogs.chooseMenuItem("do3st");
+    QTest::mouseClick(w.centralWidget(), Qt::RightButton, {}, QPoint(5, twips::toPixels(9400)));
+    QTRY_COMPARE(w.ScreenMode, Screen::Register);
+    QTest::mouseClick(w.centralWidget(), Qt::LeftButton, {}, QPoint(5, twips::toPixels(9400)));
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.value(0).menu, QStringLiteral("doing"));
+}
+
+void ShellTest::listEditModeHasOneCheck()
+{
+    Form2 w;
+    chooseMenu(&w, "LEON");
+    QVERIFY(control<QAction>(&w, "LEON")->isChecked());
+    QVERIFY(!control<QAction>(&w, "LEOFF")->isChecked());
+    chooseMenu(&w, "LEOFF");
+    QVERIFY(control<QAction>(&w, "LEOFF")->isChecked());
+    QVERIFY(!control<QAction>(&w, "LEON")->isChecked());
+    chooseMenu(&w, "LEON");
+    chooseMenu(&w, "st");
+    QVERIFY(control<QAction>(&w, "LEOFF")->isChecked());
+}
+
+void ShellTest::resetBringsBackDefaultPicture()
+{
+    Form2 w;
+    auto *image1 = control<ImageBox>(&w, "Image1");
+    const QImage title = image1->picture();
+    image1->setPicture(control<ImageBox>(&w, "Image5")->picture());
+    w.MissingPictureShown = true;
+    w.ResetWindow();
+    QVERIFY(!w.MissingPictureShown);
+    QCOMPARE(image1->picture(), title);
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
