@@ -34,4 +34,13 @@ inline QLabel *label(QWidget *parent, const QString &name, const QString &captio
     return l;
 }
 
+// base at the given point size.
+inline QFont pointFont(const QFont &base, double points, bool bold = false)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace controls

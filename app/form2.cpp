@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 Form2::Form2(QWidget *parent) : QMainWindow(parent)
 {
@@ -65,7 +66,7 @@ void Form2::Command6_Click(int index)
     case 2: ShowLookUpScreen(); break;
     default: QDesktopServices::openUrl(app::kMakerSite); break;
     }
-    for (QPushButton *button : Command6)
+    for (QToolButton *button : Command6)
         button->hide();
     Command12->hide();
     LED->setEnabled(true);

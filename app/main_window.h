@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QToolButton;
 
 class Form2 : public QMainWindow {
     Q_OBJECT
@@ -70,7 +71,7 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
     QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
-    std::array<QPushButton *, 4> Command6{};          // the start screen's picture buttons
+    std::array<QToolButton *, 4> Command6{};          // the start screen's picture buttons
     QListWidget *List1 = nullptr;                     // visible list
     QListWidget *List2 = nullptr;                     // hidden: the record list
     QListWidget *List3 = nullptr;                     // hidden: record lines parallel to List1
@@ -143,6 +144,10 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void SaveBook();         // Command3 on the Step 1 screen
+    void RegisterRecord();   // Command3 on the Step 2 screen
+    // Puts the lines of a book file into BookLine and its records into List2.
+    void fillRecordLines(const QStringList &lines);
 
     // ---- Step 1 (make/) ----
     void ShowMakeScreen();
@@ -162,6 +167,9 @@ public:
     void Command2_Click();
     void Command10_Click();
     void Command11_Click();
+    // Adds a record to the result: its line to List3, its name to List1.
+    void appendResult(const QString &recordLine);
+    void clearResults();
 
     // ---- Printing (print/) ----
     void ShowPrintView();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -67,7 +68,7 @@ void Form2::createMenus()
 void Form2::connectShell()
 {
     for (int i = 0; i < 4; ++i)
-        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+        connect(Command6[i], &QToolButton::clicked, this, [this, i] { Command6_Click(i); });
     connect(Command12, &QPushButton::clicked, this, &Form2::Command12_Click);
 
     connect(zmk, &QAction::triggered, this, [this] {

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 void Form2::ResetWindow()
 {
@@ -53,7 +54,7 @@ void Form2::ResetWindow()
     Command2->setEnabled(false);
     List1->hide();
 
-    for (QPushButton *button : Command6)
+    for (QToolButton *button : Command6)
         button->show();
     Command12->show();
 

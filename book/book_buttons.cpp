@@ -1,5 +1,107 @@
+// The action button Command3, the second button Command4 and the open/close
+// button Command5: what each does depends on the screen.
+
 #include "app/main_window.h"
+
+#include "lookup/look_up_rules.h"
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 void Form2::connectBook()
 {
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
+}
+
+void Form2::Command3_Click()
+{
+    switch (ScreenMode) {
+    case Screen::Make: SaveBook(); break;
+    case Screen::Register: RegisterRecord(); break;
+    case Screen::LookUp:
+        if (!HelpPanelOpen)
+            ShowPrintView();
+        break;
+    case Screen::Start: break;
+    }
+}
+
+void Form2::Command4_Click()
+{
+    switch (ScreenMode) {
+    case Screen::Make:
+        OpenBook();
+        break;
+    case Screen::Register:
+        // Drops the image taken for registration; the next one gets its number.
+        Text7->clear();
+        colors::setBackColor(Text7, colors::kGreen);
+        Picture1->clearPicture();
+        twips::setHeight(Image1, 2900);
+        twips::setWidth(Image1, 3800);
+        Command3->setEnabled(false);
+        List1->setEnabled(true);
+        Text3->clear();
+        Command3->setText(QStringLiteral("修正登録"));
+        Label6->setText(QString::number(Label6->text().toInt() - 1));
+        Command4->setEnabled(false);
+        break;
+    case Screen::LookUp:
+        if (Command5->text() == QStringLiteral("図鑑を開く")) {
+            messages::show(this, QStringLiteral("閲覧する図鑑を開いてください"), QStringLiteral("図鑑選択メッセージ"),
+                           QMessageBox::Information);
+        } else {
+            // Emptied first, so that a second press lists nothing twice.
+            clearResults();
+            for (int i = 0; i < List2->count(); ++i)
+                appendResult(List2->item(i)->text());
+            Label21->setText(lookup::dataCountCaption(List1->count()));
+        }
+        Command2->setText(QStringLiteral("∥"));
+        break;
+    case Screen::Start:
+        break;
+    }
+}
+
+void Form2::Command5_Click()
+{
+    const QString caption = Command5->text();
+    List2->clear();
+    for (QComboBox *combo : Combo1)
+        combo->setEditText(QString());
+    if (caption == QStringLiteral("図鑑を閉じる")) {
+        ResetWindow();
+        Text2->setText(QStringLiteral("図鑑の名前"));
+        colors::setBackColor(Text2, colors::kGreen);
+        return;
+    }
+    if (ScreenMode == Screen::Register) {
+        OpenBook();
+        Command1->setEnabled(true);
+        Command2->setEnabled(true);
+        Command3->setText(QStringLiteral("修正登録"));
+        Command2->setText(QStringLiteral("∥"));
+        for (QLineEdit *major : Text1)
+            if (!major->text().isEmpty())
+                colors::setBackColor(major, colors::kWhite);
+    } else if (ScreenMode == Screen::LookUp) {
+        OpenBook();
+        Label21->show();
+        Command3->setText(QStringLiteral("表示画像印刷"));
+        for (int i = 0; i < bookfile::kItemCount; ++i)
+            if (colors::backColor(Text1[i]) == colors::kGreen)
+                colors::setBackColor(Combo1[i], colors::kGreen);
+        Command2->setText(QStringLiteral("∥"));
+    }
 }

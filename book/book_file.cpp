@@ -79,9 +79,15 @@ ReadResult read(const QString &path)
     }
     result.lines.reserve(rawLines.size());
     for (const QString &raw : rawLines) {
-        const cp932::Decoded line = cp932::decode(raw.toLatin1());
-        if (line.hadInvalidBytes && result.firstInvalidLine < 0)
-            result.firstInvalidLine = result.lines.size();
+        cp932::Decoded line = cp932::decode(raw.toLatin1());
+        if (line.hadInvalidBytes) {
+            if (result.firstInvalidLine < 0)
+                result.firstInvalidLine = result.lines.size();
+            // An illegal byte decodes to U+001A, which CP932 could write back
+            // as a different byte; U+FFFD cannot be written, so a save that
+            // would carry it is refused instead of changing the book silently.
+            line.text.replace(QChar(0x1A), QChar(0xFFFD));
+        }
         result.lines.append(line.text);
     }
     return result;

@@ -18,7 +18,8 @@ struct ReadResult {
     Status status = Status::Ok;
     QStringList lines;          // every line, file order (empty unless Ok)
     int lineCount = 0;          // lines in the file, also when too many
-    int firstInvalidLine = -1;  // first line with bytes that are not CP932
+    int firstInvalidLine = -1;  // first line with bytes that are not CP932;
+                                // such bytes read as U+FFFD, which no save writes
     QString error;              // the system's reason when it cannot be opened
 };
 

@@ -2,11 +2,15 @@
 
 #include "app/main_window.h"
 
+#include <QPushButton>
+
 void Form2::ShowLookUpScreen()
 {
     ScreenMode = Screen::LookUp;
     ShowBookFields();
     ClearLists();
+    Command5->show();
+    Command5->setText(QStringLiteral("図鑑を開く"));
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
 }
 

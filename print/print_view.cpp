@@ -3,3 +3,7 @@
 void Form2::connectPrint()
 {
 }
+
+void Form2::ShowPrintView()
+{
+}

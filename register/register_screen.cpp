@@ -2,11 +2,15 @@
 
 #include "app/main_window.h"
 
+#include <QPushButton>
+
 void Form2::ShowRegisterScreen()
 {
     ScreenMode = Screen::Register;
     ShowBookFields();
     ClearLists();
+    Command5->show();
+    Command5->setText(QStringLiteral("図鑑を開く"));
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
 }
 

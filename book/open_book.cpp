@@ -1,0 +1,116 @@
+// Opening a book: the open dialog, reading the file into the book in memory
+// and filling the Step 1 controls and the record list.
+
+#include "app/main_window.h"
+
+#include "platform/message_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/back_color.h"
+
+namespace {
+
+const QString kBookFilter = QStringLiteral("図鑑ファイル(*.tvx)|*.tvx|");
+
+void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadResult &read)
+{
+    const QString text = read.status == bookfile::ReadResult::Status::TooManyLines
+        ? QStringLiteral("%1\nこの図鑑ファイルは %2 行あります。図鑑に入るのは 1001 行（記録 991 件）までなので、開きません。")
+              .arg(QDir::toNativeSeparators(path)).arg(read.lineCount)
+        : QStringLiteral("%1\nこの図鑑ファイルを読めません。（%2）").arg(QDir::toNativeSeparators(path), read.error);
+    messages::show(parent, text, QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
+}
+
+} // namespace
+
+void Form2::OpenBook()
+{
+    BookOpen = true;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.DialogTitle = QStringLiteral("図鑑を選ぶ");
+    CommonDialog1.Filter = kBookFilter;
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.Flags = CommonDialog::kFileMustExist;
+    CommonDialog1.ShowOpen(this);
+    if (!CommonDialog1.chosen()) {
+        Command5->setText(QStringLiteral("図鑑を開く"));
+        colors::setBackColor(Command5, colors::kNextButton);
+        return;
+    }
+    const QString path = CommonDialog1.FileName;
+    const bookfile::ReadResult read = bookfile::read(path);
+    if (read.status == bookfile::ReadResult::Status::TooManyLines) {
+        // Lines past the limit would be lost on the next save: the book is
+        // not opened and the window stays as it was.
+        tellCannotRead(this, path, read);
+        return;
+    }
+    Book.BookPath = path;
+    if (read.status != bookfile::ReadResult::Status::Ok) {
+        tellCannotRead(this, path, read);
+        Command5->setText(QStringLiteral("図鑑を閉じる"));
+        return;
+    }
+
+    for (QComboBox *combo : Combo1)
+        combo->clear();
+    List2->clear();
+    RecordCount = static_cast<qint16>(qMax(0, read.lines.size() - bookfile::kItemCount));
+    for (int i = 0; i < bookfile::kItemCount; ++i)
+        // A file with fewer than ten lines has empty items for the rest.
+        Book.ClassLine[i] = read.lines.value(i, QStringLiteral(","));
+    Label20->setText(QString::number(RecordCount));
+    Command10->show();
+    fillRecordLines(read.lines);
+
+    Text2->setText(bookfile::bookNameFromPath(Book.BookPath));
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        const booklines::ClassLineParts parts = booklines::splitClassLine(Book.ClassLine[i]);
+        if (parts.hasComma)
+            Text1[i]->setText(parts.majorName);
+        Book.MajorName[i] = Text1[i]->text();
+        Book.MinorList[i] = parts.minorPart;
+    }
+    for (int i = 0; i < bookfile::kItemCount; ++i)
+        LoadMinorValues(i);
+    Label6->setText(QString::number(RecordCount));
+    Command5->setText(QStringLiteral("図鑑を閉じる"));
+
+    if (read.firstInvalidLine >= 0)
+        messages::show(this,
+                       QStringLiteral("%1\n%2 行目に、図鑑の文字コード（シフトJIS）では読めないバイトがあります。"
+                                      "読めない文字は「\uFFFD」と表示されます。この行を直さないかぎり、図鑑全体の保存はできません。")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(read.firstInvalidLine + 1),
+                       QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
+}
+
+void Form2::LoadMinorValues(int index)
+{
+    Combo1[index]->addItems(booklines::splitMinorValues(Book.MinorList[index]));
+}
+
+void Form2::fillRecordLines(const QStringList &lines)
+{
+    Book.BookLine = {};
+    for (int i = 0; i < lines.size() && i < bookfile::kMaxLines; ++i)
+        Book.BookLine[i] = lines.at(i);
+    for (int i = bookfile::kItemCount; i < lines.size(); ++i)
+        List2->addItem(lines.at(i));
+}
+
+void Form2::ReloadRecordLines()
+{
+    const bookfile::ReadResult read = bookfile::read(Book.BookPath);
+    if (read.status != bookfile::ReadResult::Status::Ok) {
+        tellCannotRead(this, Book.BookPath, read);
+        return;
+    }
+    fillRecordLines(read.lines);
+}

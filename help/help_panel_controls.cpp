@@ -1,0 +1,118 @@
+// Builds the controls of the help and extension panel: the tab strip and its
+// four pages, placed to the right of the narrow window so that widening the
+// window shows them.
+
+#include "app/main_window.h"
+
+#include "app/artwork.h"
+#include "app/controls.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+using controls::indexed;
+using controls::label;
+using controls::make;
+using controls::pointFont;
+
+void Form2::createHelpPanel(QWidget *client)
+{
+    TabStrip1 = make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
+    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド"})
+        TabStrip1->addTab(QString::fromUtf8(tab));
+    TabStrip1->setExpanding(true);
+
+    // The HTML export page.
+    Frame101 = make<QGroupBox>(client, "Frame101", 8400, 600, 7335, 8535);
+    Label101 = label(Frame101, "Label101", QStringLiteral("ＨＴＭＬ書き出しのヘルプ"), 240, 240, 6900, 400);
+    Label101->setStyleSheet(QStringLiteral("color: rgb(192, 0, 192);"));
+    Label101->setFont(pointFont(font(), 12, true));
+    Label401 = label(Frame101, "Label401", {}, 240, 720, 4440, 2280);
+    Label401->setStyleSheet(QStringLiteral("background: rgb(250, 250, 250); border: 1px solid rgb(200, 200, 200);"));
+    for (int i = 0; i < 7; ++i) {
+        Label201[i] = label(Frame101, indexed("Label201", i),
+                            QStringLiteral("　　　画像") + (i == 0 ? QStringLiteral("１") : QString::number(i + 1)),
+                            360 + (i % 4) * 1080, 840 + (i / 4) * 1080, 975, 975);
+        Label201[i]->setStyleSheet(QStringLiteral("background: rgb(192, 255, 192);"));
+    }
+    Label301 = label(Frame101, "Label301", {}, 4800, 720, 2400, 2880);
+    Label501 = label(Frame101, "Label501", {}, 240, 3120, 4440, 600);
+    Label501->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
+    Label15 = label(Frame101, "Label15", QStringLiteral("HTML文書のタイトル"), 240, 3840, 3000, 300);
+    Text101 = make<QLineEdit>(Frame101, "Text101", 240, 4200, 4200, 375);
+    Label14 = label(Frame101, "Label14", QStringLiteral("フォントサイズ"), 4680, 3840, 1800, 300);
+    Combo101 = make<QComboBox>(Frame101, "Combo101", 4680, 4200, 1200, 375);
+    Combo101->setEditable(true);
+    Combo101->setInsertPolicy(QComboBox::NoInsert);
+    Combo101->addItems({"0", "+1", "+2", "+3", "+4"});
+    Combo101->setCurrentText(QStringLiteral("+3"));
+    Frame3 = make<QGroupBox>(Frame101, "Frame3", 240, 4800, 3000, 800);
+    Frame3->setTitle(QStringLiteral("IE起動オプション"));
+    Option1 = make<QRadioButton>(Frame3, "Option1", 240, 340, 1100, 360);
+    Option1->setText(QStringLiteral("YES"));
+    Option1->setChecked(true);
+    Option2 = make<QRadioButton>(Frame3, "Option2", 1560, 340, 1100, 360);
+    Option2->setText(QStringLiteral("NO"));
+    Command101 = make<QPushButton>(Frame101, "Command101", 240, 5880, 2400, 560);
+    Command101->setText(QStringLiteral("HTML書出し"));
+    Command102 = make<QPushButton>(Frame101, "Command102", 2880, 5880, 1560, 560);
+    Command102->setText(QStringLiteral("取り消し"));
+    Image3 = make<ImageBox>(Frame101, "Image3", 240, 6720, 1600, 800);
+    Image3->setPicture(artwork::listArrow());
+    Image3->hide();
+
+    // The enlarged picture and printing page.
+    Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);
+    Image2 = make<ImageBox>(Frame2, "Image2", 120, 240, 0, 0);
+    Frame4 = make<QGroupBox>(Frame2, "Frame4", 120, 6860, 4900, 700);
+    Frame4->setTitle(QStringLiteral("用紙方向選択"));
+    Option10 = make<QRadioButton>(Frame4, "Option10", 300, 300, 1400, 340);
+    Option10->setText(QStringLiteral("縦"));
+    Option10->setChecked(true);
+    Option11 = make<QRadioButton>(Frame4, "Option11", 1900, 300, 1400, 340);
+    Option11->setText(QStringLiteral("横"));
+    Command8 = make<QPushButton>(Frame2, "Command8", 5160, 6940, 1815, 560);
+    Command8->setText(QStringLiteral("表示画像印刷"));
+    Text5 = make<QPlainTextEdit>(Frame2, "Text5", 120, 7660, 4900, 780);
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Command9 = make<QPushButton>(Frame2, "Command9", 5160, 7680, 1815, 495);
+    Command9->setText(QStringLiteral("文字拡大"));
+
+    // The image page.
+    Frame301 = make<QGroupBox>(client, "Frame301", 8520, 840, 7095, 8535);
+    Frame301->setStyleSheet(QStringLiteral("QGroupBox#Frame301 { background: rgb(192, 192, 192); }"));
+    Image9 = make<ImageBox>(Frame301, "Image9", 240, 240, 3600, 2600);
+    Picture2 = make<PictureBox>(Frame301, "Picture2", 0, 0, 0, 0);
+    Picture2->hide();
+    Picture2->setPicture(artwork::mousePicture());
+    Image9->setPicture(Picture2->picture());
+    Label26 = label(Frame301, "Label26", {}, 240, 4440, 6600, 1300);
+    Label26->setStyleSheet(QStringLiteral("color: blue;"));
+    Label17 = label(Frame301, "Label17", {}, 240, 5840, 6600, 2500);
+
+    // The operation guide.
+    Frame5 = make<QGroupBox>(client, "Frame5", 8400, 720, 7335, 8535);
+    Label16 = label(Frame5, "Label16", QStringLiteral("Tavinexの使い方"), 240, 240, 6900, 420);
+    Label16->setFont(pointFont(font(), 13, true));
+    Label502 = label(Frame5, "Label502", {}, 240, 720, 6900, 960);
+    Label503 = label(Frame5, "Label503", {}, 240, 1740, 6900, 800);
+    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2600, 6900, 320);
+    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 2960, 6900, 4960);
+    Text501->setReadOnly(true);
+    Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
+    Command13->setText(QStringLiteral("文字の拡大"));
+
+    for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
+                          static_cast<QWidget *>(Frame301)})
+        page->hide();
+    TabStrip1->setCurrentIndex(3);
+}

@@ -1,0 +1,212 @@
+// Opening a book: the open dialog, what fills which control, the record
+// list, closing the book, and the files that are refused.
+
+#include "support/dialog_answerer.h"
+#include "support/fixtures.h"
+#include "support/window_driver.h"
+
+#include "platform/back_color.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+using Screen = Form2::Screen;
+
+namespace {
+
+QStringList birdBook()
+{
+    QStringList lines = classLines({"住んでいるところ,海辺,林の中,原っぱ,", "大きさ,", "色,赤,,青,", "手で書いた行"});
+    lines << recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中"})
+          << recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺"});
+    return lines;
+}
+
+QString caption(QWidget *w, const char *name) { return control<QAbstractButton>(w, name)->text(); }
+
+} // namespace
+
+class OpenBookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+    void fillsTheControls();
+    void fewerThanTenLinesGiveEmptyItems();
+    void cancelledDialogChangesNothing();
+    void listAllTwiceListsEachRecordOnce();
+    void closingReturnsToStartWithoutAsking();
+    void refusesABookOverTheLimit();
+    void warnsAboutUnreadableBytes();
+
+private:
+    QTemporaryDir dir;
+};
+
+void OpenBookTest::fillsTheControls()
+{
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    writeFile(path, bookBytes(birdBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrs");
+    control<QLineEdit>(&w, "Text1(3)")->setText("前の名前");
+    dialogs.choose(path);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+
+    const SeenDialog &asked = dialogs.seen.at(0);
+    QCOMPARE(asked.title, QStringLiteral("図鑑を選ぶ"));
+    QCOMPARE(asked.selectedFilter, QStringLiteral("図鑑ファイル(*.tvx) (*.tvx)"));
+    QVERIFY(!asked.save);
+
+    QCOMPARE(w.Book.BookPath, path);
+    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("鳥類図鑑"));
+    QCOMPARE(control<QLineEdit>(&w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
+    QCOMPARE(control<QLineEdit>(&w, "Text1(1)")->text(), QStringLiteral("大きさ"));
+    QCOMPARE(control<QLineEdit>(&w, "Text1(3)")->text(), QStringLiteral("前の名前"));   // no comma: kept
+    QCOMPARE(w.Book.MajorName[3], QStringLiteral("前の名前"));
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中", "原っぱ"}));
+    QCOMPARE(comboEntries(&w, "Combo1(1)"), QStringList{});
+    QCOMPARE(comboEntries(&w, "Combo1(2)"), (QStringList{"赤", ""}));   // an empty entry ends the list
+    QCOMPARE(entries(w.List2), birdBook().mid(10));
+    QCOMPARE(w.RecordCount, 2);
+    QCOMPARE(control<QLabel>(&w, "Label6")->text(), QStringLiteral("2"));
+    QCOMPARE(control<QLabel>(&w, "Label20")->text(), QStringLiteral("2"));
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("表示画像印刷"));
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QVERIFY(control<QWidget>(&w, "Command10")->isVisible());
+    QVERIFY(w.BookOpen);
+    QCOMPARE(w.BookFolder, dir.path());
+}
+
+void OpenBookTest::fewerThanTenLinesGiveEmptyItems()
+{
+    const QString path = dir.filePath("short.tvx");
+    writeFile(path, bookBytes({"色,赤,", "形,丸,"}));
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    for (int i = 0; i < 10; ++i)
+        control<QLineEdit>(&w, QStringLiteral("Text1(%1)").arg(i))->setText("old");
+    dialogs.choose(path);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(control<QLineEdit>(&w, "Text1(1)")->text(), QStringLiteral("形"));
+    QCOMPARE(control<QLineEdit>(&w, "Text1(2)")->text(), QString());
+    QCOMPARE(control<QLineEdit>(&w, "Text1(9)")->text(), QString());
+    QCOMPARE(w.RecordCount, 0);
+    QCOMPARE(control<QLabel>(&w, "Label6")->text(), QStringLiteral("0"));
+    QCOMPARE(w.List2->count(), 0);
+}
+
+void OpenBookTest::cancelledDialogChangesNothing()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrg");
+    dialogs.cancel();
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(colors::backColor(control<QWidget>(&w, "Command5")), colors::kNextButton);
+    QCOMPARE(w.Book.BookPath, QString());
+    QVERIFY(w.BookOpen);
+    // Step 2 goes on as after an open all the same.
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QVERIFY(control<QWidget>(&w, "Command1")->isEnabled());
+}
+
+void OpenBookTest::listAllTwiceListsEachRecordOnce()
+{
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    writeFile(path, bookBytes(birdBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command4");   // no book yet
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    dialogs.choose(path);
+    click(&w, "Command5");
+    click(&w, "Command4");
+    click(&w, "Command4");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.at(0).text, QStringLiteral("閲覧する図鑑を開いてください"));
+    QCOMPARE(dialogs.seen.at(0).title, QStringLiteral("図鑑選択メッセージ"));
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ"}));
+    QCOMPARE(entries(w.List3), birdBook().mid(10));
+    QCOMPARE(control<QLabel>(&w, "Label21")->text(), QStringLiteral("データ総数  2"));
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+}
+
+void OpenBookTest::closingReturnsToStartWithoutAsking()
+{
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    writeFile(path, bookBytes(birdBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrg");
+    dialogs.choose(path);
+    click(&w, "Command5");
+    w.DirtyFlag = true;
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    QCOMPARE(w.List2->count(), 0);
+    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
+    QCOMPARE(colors::backColor(control<QWidget>(&w, "Text2")), colors::kGreen);
+}
+
+void OpenBookTest::refusesABookOverTheLimit()
+{
+    const QString good = dir.filePath("鳥類図鑑.tvx");
+    writeFile(good, bookBytes(birdBook()));
+    QStringList lines = classLines({});
+    for (int k = 1; k <= 992; ++k)
+        lines << recordLine(k, "c", "f.jpg", "n");
+    const QString big = dir.filePath("big.tvx");
+    writeFile(big, bookBytes(lines));
+
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.choose(good);
+    click(&w, "Command5");
+    click(&w, "Command5");   // close it
+    chooseMenu(&w, "zrs");
+    dialogs.choose(big);
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(dialogs.seen.value(2).text.contains("1002"));
+    QCOMPARE(w.Book.BookPath, good);
+    QCOMPARE(w.List2->count(), 0);
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+}
+
+void OpenBookTest::warnsAboutUnreadableBytes()
+{
+    const QString path = dir.filePath("bad.tvx");
+    QByteArray bytes = bookBytes(birdBook());
+    bytes.append("\r\n3,\xA0,c.jpg,n,,,,,,,,,,,");
+    writeFile(path, bytes);
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.choose(path);
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(dialogs.seen.value(1).text.contains(QStringLiteral("13 行目")));
+    QCOMPARE(w.List2->count(), 3);
+    QVERIFY(w.List2->item(2)->text().contains(QChar(0xFFFD)));
+}
+
+QTEST_MAIN(OpenBookTest)
+#include "open_book_test.moc"
