@@ -6,6 +6,7 @@
 
 #include "book/picture_book.h"
 #include "platform/common_dialog.h"
+#include "platform/picture_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -159,10 +160,16 @@ public:
     void RemoveListEntry(int index);
     void OpenListEntry(int index);
     void FitRecordPicture();
+    void Picture1_Change();
 
     // ---- Step 3 (lookup/) ----
     void ShowLookUpScreen();
     void ShowEnlargedPicture();
+    // Shows Book.RecordField in the record view (boxes, labels, combo texts).
+    void fillRecordView();
+    // Loads the picture named by Book.RecordField into Picture1, from the
+    // book's folder; on failure Picture1 keeps its picture.
+    picturefile::Failure loadRecordPicture();
     void Command1_Click();
     void Command2_Click();
     void Command10_Click();

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 void Form2::ShowLookUpScreen()
@@ -16,4 +17,6 @@ void Form2::ShowLookUpScreen()
 
 void Form2::connectLookUp()
 {
+    for (int i = 0; i < bookfile::kItemCount; ++i)
+        connect(Combo1[i], &QComboBox::activated, this, [this, i](int entry) { Combo1_Click(i, entry); });
 }

@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 
+#include "platform/picture_box.h"
+
 #include <QPushButton>
 
 void Form2::ShowRegisterScreen()
@@ -16,4 +18,5 @@ void Form2::ShowRegisterScreen()
 
 void Form2::connectRegister()
 {
+    connect(Picture1, &PictureBox::pictureChanged, this, &Form2::Picture1_Change);
 }
