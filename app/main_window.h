@@ -170,6 +170,8 @@ public:
     // Loads the picture named by Book.RecordField into Picture1, from the
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
+    // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
+    void showListedRecord(int index);
     void Command1_Click();
     void Command2_Click();
     void Command10_Click();

@@ -1,0 +1,5 @@
+#include "app/main_window.h"
+
+void Form2::showListedRecord(int)
+{
+}
