@@ -1,37 +1,64 @@
 # The two commands a new user needs: `make run` and `make test`.
 # Both install the Debian packages the build needs (once), configure and build.
+# `make fuzz` and `make bench` are for developers.
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-noto-cjk
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+CONFIG   := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+TEST_ENV := QT_QPA_PLATFORM=offscreen
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all run test packages configure build clean
-
-all: build
-
-packages:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs the Debian packages named in $(1) that are not installed yet.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing: $$missing"; \
 	    $(SUDO) apt-get update -qq && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
-$(BUILD)/CMakeCache.txt: | packages
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+.PHONY: all run test test-sanitized packages build fuzz clean
 
-configure: packages $(BUILD)/CMakeCache.txt
+all: build
 
-build: configure
+packages:
+	$(call install_missing,$(PACKAGES))
+
+build: packages
+	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
 	./$(BUILD)/tavinex3
 
+# The whole suite, then once more built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any report fails the run.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory test-sanitized
+
+test-sanitized: packages
+	cmake -S . -B build-sanitized $(CONFIG) -DTAVINEX_SANITIZE=ON >/dev/null
+	cmake --build build-sanitized -j$(JOBS)
+	cd build-sanitized && $(TEST_ENV) $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+# Fuzzes the book reader for FUZZ_SECONDS from the seed books in fuzz/corpus.
+fuzz: packages
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S . -B build-fuzz $(CONFIG) -DCMAKE_CXX_COMPILER=clang++ -DTAVINEX_FUZZ=ON >/dev/null
+	cmake --build build-fuzz --target book_reader_fuzz -j$(JOBS)
+	mkdir -p build-fuzz/corpus build-fuzz/findings
+	cp fuzz/corpus/* build-fuzz/corpus/
+	build-fuzz/fuzz/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitized build-fuzz

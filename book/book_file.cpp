@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,6 +56,35 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+ReadResult parse(const QByteArray &bytes)
+{
+    ReadResult result;
+    // Decode line by line so that a bad byte is traced to its line and
+    // cannot swallow the line end after it.
+    QStringList rawLines = splitLines(QString::fromLatin1(bytes));
+    while (!rawLines.isEmpty() && rawLines.constLast().isEmpty())
+        rawLines.removeLast();
+    result.lineCount = rawLines.size();
+    if (result.lineCount > kMaxLines) {
+        result.status = ReadResult::Status::TooManyLines;
+        return result;
+    }
+    result.lines.reserve(rawLines.size());
+    for (const QString &raw : std::as_const(rawLines)) {
+        cp932::Decoded line = cp932::decode(raw.toLatin1());
+        if (line.hadInvalidBytes) {
+            if (result.firstInvalidLine < 0)
+                result.firstInvalidLine = result.lines.size();
+            // An illegal byte decodes to U+001A, which CP932 could write back
+            // as a different byte; U+FFFD cannot be written, so a save that
+            // would carry it is refused instead of changing the book silently.
+            line.text.replace(QChar(0x1A), QChar(0xFFFD));
+        }
+        result.lines.append(line.text);
+    }
+    return result;
+}
+
 ReadResult read(const QString &path)
 {
     ReadResult result;
@@ -69,28 +100,7 @@ ReadResult read(const QString &path)
         result.error = reasonOf(file);
         return result;
     }
-    // Decode line by line so that a bad byte is traced to its line and
-    // cannot swallow the line end after it.
-    const QStringList rawLines = splitLines(QString::fromLatin1(bytes));
-    result.lineCount = rawLines.size();
-    if (result.lineCount > kMaxLines) {
-        result.status = ReadResult::Status::TooManyLines;
-        return result;
-    }
-    result.lines.reserve(rawLines.size());
-    for (const QString &raw : rawLines) {
-        cp932::Decoded line = cp932::decode(raw.toLatin1());
-        if (line.hadInvalidBytes) {
-            if (result.firstInvalidLine < 0)
-                result.firstInvalidLine = result.lines.size();
-            // An illegal byte decodes to U+001A, which CP932 could write back
-            // as a different byte; U+FFFD cannot be written, so a save that
-            // would carry it is refused instead of changing the book silently.
-            line.text.replace(QChar(0x1A), QChar(0xFFFD));
-        }
-        result.lines.append(line.text);
-    }
-    return result;
+    return parse(bytes);
 }
 
 QByteArray encodeLines(const QStringList &lines)

@@ -27,6 +27,10 @@ struct ReadResult {
 // line end at the very end of the text starts no further line.
 QStringList splitLines(const QString &text);
 
+// The book in the bytes of a book file. Empty lines at the very end are no
+// records: a book's file never ends in one, since nothing follows its last line.
+ReadResult parse(const QByteArray &bytes);
+
 ReadResult read(const QString &path);
 
 // The file bytes of the given lines: CR LF between lines, none after the last.

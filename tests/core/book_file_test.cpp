@@ -128,6 +128,7 @@ void BookFileTest::splitLines_data()
     QTest::newRow("only CR") << "a\rb\r" << QStringList{"a", "b"};
     QTest::newRow("only LF") << "a\nb" << QStringList{"a", "b"};
     QTest::newRow("empty file") << "" << QStringList{};
+    QTest::newRow("empty line at the end") << "a\r\n\r\n" << QStringList{"a", ""};
 }
 
 void BookFileTest::splitLines()
@@ -202,6 +203,7 @@ void BookFileTest::readsBackWhatItWrote()
     const bookfile::ReadResult book = bookfile::read(path);
     QCOMPARE(book.status, bookfile::ReadResult::Status::Ok);
     QCOMPARE(book.lines.size(), 13);   // the empty line is a record, the last CR LF is not
+    QCOMPARE(bookfile::parse(readBytes(path) + "\r\n\r\n").lines, book.lines);   // nor are empty lines at the end
     QCOMPARE(book.lines.at(11), QString());
     QCOMPARE(book.firstInvalidLine, -1);
     QCOMPARE(bookfile::encodeLines(book.lines), readBytes(path).chopped(2));
@@ -239,6 +241,8 @@ void BookFileTest::invalidBytesNeverCrash()
     QCOMPARE(book.lines.size(), 5);
     QCOMPARE(book.firstInvalidLine, 1);
     QCOMPARE(book.lines.at(3).size(), 3);
+    QCOMPARE(book.lines.at(1), QStringLiteral(",\uFFFD"));   // an illegal byte, never written back
+    QVERIFY(!cp932::firstUnencodable(book.lines.at(1)).isEmpty());
 
     // A lone lead byte at the very end is reported too, not dropped silently.
     writeBytes(path, QByteArray(",\r\n,\x81"));

@@ -4,6 +4,7 @@
 // goes on as the unprivileged user "nobody" before any test runs.
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,9 @@ inline const bool kRunsUnprivileged = [] {
         std::perror("cannot leave root for the tests");
         std::exit(1);
     }
+    // Changing the user clears the dumpable flag, which the leak checker of
+    // the sanitizer build needs to inspect its own threads.
+    ::prctl(PR_SET_DUMPABLE, 1);
     ::setenv("HOME", "/tmp", 1);
     ::unsetenv("XDG_RUNTIME_DIR");
     return true;
