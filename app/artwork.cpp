@@ -154,11 +154,12 @@ QImage stepIcon(int step)
     return image;
 }
 
-QImage logo()
+QImage logo(int size)
 {
-    QImage image = canvas(96, 96);
+    QImage image = canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 96.0, size / 96.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 130, 90));
     p.drawEllipse(QRectF(4, 4, 88, 88));
@@ -212,10 +213,10 @@ QImage mousePicture()
     p.drawLine(QPointF(81, 80), QPointF(159, 80));
     p.setPen(QColor(230, 50, 50));
     QFont font = p.font();
-    font.setPixelSize(18);
+    font.setPixelSize(15);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QRectF(166, 40, 74, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("右クリック"));
+    p.drawText(QRectF(162, 40, 78, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("右クリック"));
     return image;
 }
 

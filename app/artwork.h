@@ -9,7 +9,7 @@ namespace artwork {
 
 QImage titlePicture();
 QImage stepIcon(int step);   // 1, 2 or 3
-QImage logo();
+QImage logo(int size = 96);
 QImage notFoundPicture();
 QImage mousePicture();
 QImage listArrow();

@@ -134,7 +134,7 @@ void Form2::createStepControls(QWidget *client)
     Label2 = label(client, "Label2", QStringLiteral("図鑑の名前"), 120, 4800, 1100, 330);
     Text2 = make<QLineEdit>(client, "Text2", 1250, 4770, 3000, 375);
     Label22 = label(client, "Label22", QStringLiteral("緑色のテキストボックスに“項目”を入力、エンターで登録します。"),
-                    4350, 4700, 2420, 640);
+                    4350, 4560, 2420, 840);
     Image6 = make<ImageBox>(client, "Image6", 6840, 4660, 720, 720);
     Image6->setPicture(artwork::stepIcon(1));
     Image7 = make<ImageBox>(client, "Image7", 6840, 4660, 720, 720);

@@ -141,11 +141,15 @@ public:
     void OpenBook();
     void LoadMinorValues(int index);
     void ReloadRecordLines();
-    void WriteBook();
+    // Writes the whole book to BookPath; with backupFirst the file there is
+    // first copied to its backup. Nothing is written when a value cannot be
+    // stored; every failure is reported. True when the book was written.
+    bool WriteBook(bool backupFirst = false);
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
     void SaveBook();         // Command3 on the Step 1 screen
+    bool takeRecordsOf(const QString &path);
     void RegisterRecord();   // Command3 on the Step 2 screen
     // Puts the lines of a book file into BookLine and its records into List2.
     void fillRecordLines(const QStringList &lines);
@@ -153,14 +157,38 @@ public:
     // ---- Step 1 (make/) ----
     void ShowMakeScreen();
     void Combo1_Click(int index, int entry);
+    // A key typed into the editable field of Combo1(index), as its character
+    // code; set to 0, the key is swallowed.
+    void Combo1_KeyPress(int index, int &keyAscii);
+    void Text1_Change(int index);
+    void Text2_Change();
 
     // ---- Step 2 (register/) ----
     void ShowRegisterScreen();
+    // Files dropped on List1, as absolute paths; empty when the drop carried none.
+    void List1_OLEDragDrop(const QStringList &files);
     void List1_Click(int index);
     void RemoveListEntry(int index);
     void OpenListEntry(int index);
+    // Takes the picture of List1's entry into Picture1, Text3 and Text7;
+    // false, after telling the user, when it cannot be read.
+    bool LoadEntryPicture(int index);
+    void Text4_Change();
+    void Text7_Change();
+    void Text8_Change();
+    // The record list holds a record that could not be appended to the book
+    // file: the next write must be the whole book.
+    bool BookFileBehind = false;
     void FitRecordPicture();
     void Picture1_Change();
+
+    // the image page of the help panel (register/image_page.cpp)
+    void connectImagePage();
+    void Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    void cop_Click();
+    void gh_Click();
+    void gcr_Click();
+    void Picture2_Change();
 
     // ---- Step 3 (lookup/) ----
     void ShowLookUpScreen();
@@ -178,14 +206,26 @@ public:
     void Command11_Click();
     // Adds a record to the result: its line to List3, its name to List1.
     void appendResult(const QString &recordLine);
+    void appendResults(const QStringList &recordLines);
     void clearResults();
+    // The entries of a list box, in order.
+    static QStringList listLines(const QListWidget *list);
 
     // ---- Printing (print/) ----
     void ShowPrintView();
     void PrintCapturedView();
+    // Prints when the print view sets the caption "PRINT".
+    void Label27_Change(const QString &caption);
 
     // ---- Help panel and HTML export (help/) ----
     void ToggleHelpPanel();
+    void TabStrip1_Click(int index);
+    void Image1_Click();
+    void Command9_Click();
+    void Command13_Click();
+    void Command101_Click();
+    void Command102_Click();
+    void Label24_Change(const QString &caption);
     void WriteHtmlFile();
     void BuildHtmlTables();
 

@@ -92,6 +92,9 @@ void Form2::Command5_Click()
         Command2->setEnabled(true);
         Command3->setText(QStringLiteral("修正登録"));
         Command2->setText(QStringLiteral("∥"));
+        // The records are browsed back from the last one, whatever an earlier
+        // book left on the button.
+        Command1->setText(QStringLiteral("<<"));
         for (QLineEdit *major : Text1)
             if (!major->text().isEmpty())
                 colors::setBackColor(major, colors::kWhite);

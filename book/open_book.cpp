@@ -93,7 +93,12 @@ void Form2::OpenBook()
 
 void Form2::LoadMinorValues(int index)
 {
-    Combo1[index]->addItems(booklines::splitMinorValues(Book.MinorList[index]));
+    // Filling an empty list makes its first value the box's text; the text
+    // must stay what it was, or every box would look picked.
+    QComboBox *combo = Combo1[index];
+    const QString chosen = combo->currentText();
+    combo->addItems(booklines::splitMinorValues(Book.MinorList[index]));
+    combo->setEditText(chosen);
 }
 
 void Form2::fillRecordLines(const QStringList &lines)

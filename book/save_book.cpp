@@ -1,5 +1,82 @@
+// Saving the book made or changed on the Step 1 screen, with a backup copy
+// before an existing book file is overwritten.
+
 #include "app/main_window.h"
+
+#include "make/save_name.h"
+#include "platform/back_color.h"
+#include "platform/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+// The Step 1 screen edits the classification items only: a book saved over
+// an existing file keeps the records that file holds, also when the screen
+// was set up again since the book was opened (which empties the record list).
+bool Form2::takeRecordsOf(const QString &path)
+{
+    const bookfile::ReadResult read = bookfile::read(path);
+    if (read.status != bookfile::ReadResult::Status::Ok) {
+        messages::show(this,
+                       QStringLiteral("%1\nの記録を読めないため、上書きしません。（%2）")
+                           .arg(QDir::toNativeSeparators(path),
+                                read.status == bookfile::ReadResult::Status::TooManyLines
+                                    ? QStringLiteral("%1 行あります").arg(read.lineCount)
+                                    : read.error),
+                       QStringLiteral("図鑑保存メッセージ"), QMessageBox::Warning);
+        return false;
+    }
+    List2->clear();
+    fillRecordLines(read.lines);
+    return true;
+}
 
 void Form2::SaveBook()
 {
+    const QString name = Text2->text();
+    if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {
+        messages::show(this, QStringLiteral("図鑑の名前を入力してください"), QStringLiteral("図鑑名入力メッセージ"),
+                       QMessageBox::Information);
+        Text2->setFocus();
+        colors::setBackColor(Text2, colors::kNameMissing);
+        Text2->clear();
+        return;
+    }
+
+    CommonDialog1.FileName = savename::proposedPath(BookFolder, name);
+    CommonDialog1.DialogTitle = QStringLiteral("図鑑の保管場所");
+    CommonDialog1.Filter = QStringLiteral("図鑑ファイル(*.tvx)|*.tvx|");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.Flags = CommonDialog::kFileMustExist;
+    CommonDialog1.ShowSave(this);
+    if (!CommonDialog1.chosen())
+        return;
+    Book.BookPath = savename::withBookExtension(CommonDialog1.FileName);
+
+    if (QFileInfo::exists(Book.BookPath)) {
+        if (messages::show(this, QStringLiteral("上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
+                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        if (!takeRecordsOf(Book.BookPath) || !WriteBook(true))
+            return;
+        DirtyFlag = false;
+        messages::show(this, QStringLiteral("バックアップを作成しました"), QStringLiteral("確認メッセージ"),
+                       QMessageBox::Information);
+        return;
+    }
+    if (Command3->text() == QStringLiteral("図鑑の保存")) {
+        if (!WriteBook())
+            return;
+        DirtyFlag = false;
+    }
+    Command3->setText(QStringLiteral("登録完了"));
+    colors::setBackColor(Command3, colors::buttonFace());
+    Label18->setText(QStringLiteral("画像の登録が完了しました。"));
+    colors::setBackColor(Command4, colors::kNextButton);
+    Text2->clear();
 }

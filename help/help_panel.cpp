@@ -1,5 +1,85 @@
+// Opening and closing the help and extension panel, and the tab strip that
+// chooses its page. The panel is always there, to the right of the narrow
+// window: widening the window shows it.
+
 #include "app/main_window.h"
+
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+const QString kOpenCaption = QStringLiteral("ヘルプと拡張機能を開く");
+const QString kCloseCaption = QStringLiteral("ヘルプと拡張機能を閉じる");
+
+constexpr int kNarrowWidth = 7800;
+constexpr int kWideWidth = 16000;
+
+enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab };
+
+} // namespace
 
 void Form2::connectHelp()
 {
+    connect(Command7, &QPushButton::clicked, this, &Form2::ToggleHelpPanel);
+    connect(ho, &QAction::triggered, this, &Form2::ToggleHelpPanel);
+    // Also runs when code selects a tab, which the panel relies on.
+    connect(TabStrip1, &QTabBar::currentChanged, this, &Form2::TabStrip1_Click);
+    connect(Image1, &ImageBox::clicked, this, &Form2::Image1_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
+    connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
+    connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
+    connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
+    connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
+}
+
+void Form2::ToggleHelpPanel()
+{
+    // Command7's caption alone tells whether the panel is open.
+    if (Command7->text() != kOpenCaption) {
+        Command7->setText(kOpenCaption);
+        ho->setText(kOpenCaption);
+        setWindowWidthTwips(kNarrowWidth);
+        Image3->hide();
+        HelpPanelOpen = false;
+    } else {
+        ho->setText(kCloseCaption);
+        Command7->setText(kCloseCaption);
+        setWindowWidthTwips(kWideWidth);
+        HelpPanelOpen = true;
+    }
+    TabStrip1->setCurrentIndex(kGuideTab);
+}
+
+void Form2::TabStrip1_Click(int index)
+{
+    const std::array<QGroupBox *, 4> pages{Frame101, Frame2, Frame301, Frame5};
+    if (index < 0 || index >= int(pages.size()))
+        return;
+    pages[index]->raise();
+    for (int page = 0; page < int(pages.size()); ++page)
+        pages[page]->setVisible(page == index);
+    if (index == kImageTab) {
+        twips::setWidth(Image9, 5200);
+        twips::setHeight(Image9, 4000);
+        Image9->setPicture(Picture2->picture());
+    }
+}
+
+void Form2::Image1_Click()
+{
+    setWindowWidthTwips(kWideWidth);
+    Frame2->show();
+    Frame2->raise();
+    ShowEnlargedPicture();
+    TabStrip1->setCurrentIndex(kEnlargedTab);
+    // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
+    Command7->setText(kCloseCaption);
 }

@@ -6,6 +6,8 @@
 
 #include "app/artwork.h"
 #include "app/controls.h"
+#include "help/help_texts.h"
+#include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -23,6 +25,20 @@ using controls::label;
 using controls::make;
 using controls::pointFont;
 
+namespace {
+
+// A label whose text is shown as written, even where it looks like markup.
+QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                   int height)
+{
+    QLabel *l = label(parent, name, text, left, top, width, height);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
 void Form2::createHelpPanel(QWidget *client)
 {
     TabStrip1 = make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
@@ -30,11 +46,15 @@ void Form2::createHelpPanel(QWidget *client)
         TabStrip1->addTab(QString::fromUtf8(tab));
     TabStrip1->setExpanding(true);
 
-    // The HTML export page.
+    // The HTML export page: the sample of the page's layout, what the export
+    // does, then the title, font size and browser choice.
     Frame101 = make<QGroupBox>(client, "Frame101", 8400, 600, 7335, 8535);
-    Label101 = label(Frame101, "Label101", QStringLiteral("ＨＴＭＬ書き出しのヘルプ"), 240, 240, 6900, 400);
+    Label101 = label(Frame101, "Label101", QStringLiteral("ＨＴＭＬ書き出しのヘルプ"), 240, 240, 4440, 400);
     Label101->setStyleSheet(QStringLiteral("color: rgb(192, 0, 192);"));
     Label101->setFont(pointFont(font(), 12, true));
+    Image3 = make<ImageBox>(Frame101, "Image3", 5280, 160, 1440, 720);
+    Image3->setPicture(artwork::listArrow());
+    Image3->hide();
     Label401 = label(Frame101, "Label401", {}, 240, 720, 4440, 2280);
     Label401->setStyleSheet(QStringLiteral("background: rgb(250, 250, 250); border: 1px solid rgb(200, 200, 200);"));
     for (int i = 0; i < 7; ++i) {
@@ -42,32 +62,34 @@ void Form2::createHelpPanel(QWidget *client)
                             QStringLiteral("　　　画像") + (i == 0 ? QStringLiteral("１") : QString::number(i + 1)),
                             360 + (i % 4) * 1080, 840 + (i / 4) * 1080, 975, 975);
         Label201[i]->setStyleSheet(QStringLiteral("background: rgb(192, 255, 192);"));
+        // Small enough that the caption stays on one line in its square.
+        Label201[i]->setWordWrap(false);
+        Label201[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label201[i]->setFont(pointFont(font(), 7.5));
     }
-    Label301 = label(Frame101, "Label301", {}, 4800, 720, 2400, 2880);
-    Label501 = label(Frame101, "Label501", {}, 240, 3120, 4440, 600);
+    Label301 = plainLabel(Frame101, "Label301", helptexts::exportExplanation(), 240, 3120, 6855, 2160);
+    Label501 = plainLabel(Frame101, "Label501", helptexts::browserNote(), 240, 5340, 6855, 560);
     Label501->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
-    Label15 = label(Frame101, "Label15", QStringLiteral("HTML文書のタイトル"), 240, 3840, 3000, 300);
-    Text101 = make<QLineEdit>(Frame101, "Text101", 240, 4200, 4200, 375);
-    Label14 = label(Frame101, "Label14", QStringLiteral("フォントサイズ"), 4680, 3840, 1800, 300);
-    Combo101 = make<QComboBox>(Frame101, "Combo101", 4680, 4200, 1200, 375);
+    Label15 = label(Frame101, "Label15", QStringLiteral("HTML文書のタイトル"), 240, 6000, 4200, 300);
+    Text101 = make<QLineEdit>(Frame101, "Text101", 240, 6300, 4200, 375);
+    Label14 = label(Frame101, "Label14", QStringLiteral("フォントサイズ"), 4680, 6000, 2000, 300);
+    Combo101 = make<QComboBox>(Frame101, "Combo101", 4680, 6300, 1200, 375);
     Combo101->setEditable(true);
     Combo101->setInsertPolicy(QComboBox::NoInsert);
     Combo101->addItems({"0", "+1", "+2", "+3", "+4"});
     Combo101->setCurrentText(QStringLiteral("+3"));
-    Frame3 = make<QGroupBox>(Frame101, "Frame3", 240, 4800, 3000, 800);
+    Frame3 = make<QGroupBox>(Frame101, "Frame3", 240, 6840, 3000, 800);
     Frame3->setTitle(QStringLiteral("IE起動オプション"));
     Option1 = make<QRadioButton>(Frame3, "Option1", 240, 340, 1100, 360);
     Option1->setText(QStringLiteral("YES"));
     Option1->setChecked(true);
     Option2 = make<QRadioButton>(Frame3, "Option2", 1560, 340, 1100, 360);
     Option2->setText(QStringLiteral("NO"));
-    Command101 = make<QPushButton>(Frame101, "Command101", 240, 5880, 2400, 560);
+    Command101 = make<QPushButton>(Frame101, "Command101", 3480, 6960, 1920, 560);
     Command101->setText(QStringLiteral("HTML書出し"));
-    Command102 = make<QPushButton>(Frame101, "Command102", 2880, 5880, 1560, 560);
+    Command102 = make<QPushButton>(Frame101, "Command102", 5640, 6960, 1440, 560);
     Command102->setText(QStringLiteral("取り消し"));
-    Image3 = make<ImageBox>(Frame101, "Image3", 240, 6720, 1600, 800);
-    Image3->setPicture(artwork::listArrow());
-    Image3->hide();
+    colors::setBackColor(Command102, colors::kNextButton);
 
     // The enlarged picture and printing page.
     Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);
@@ -94,19 +116,20 @@ void Form2::createHelpPanel(QWidget *client)
     Picture2->hide();
     Picture2->setPicture(artwork::mousePicture());
     Image9->setPicture(Picture2->picture());
-    Label26 = label(Frame301, "Label26", {}, 240, 4440, 6600, 1300);
+    Label26 = plainLabel(Frame301, "Label26", helptexts::imagePageUse(), 240, 4440, 6600, 900);
     Label26->setStyleSheet(QStringLiteral("color: blue;"));
-    Label17 = label(Frame301, "Label17", {}, 240, 5840, 6600, 2500);
+    Label17 = plainLabel(Frame301, "Label17", helptexts::imagePageSteps(), 240, 5460, 6600, 2940);
 
     // The operation guide.
     Frame5 = make<QGroupBox>(client, "Frame5", 8400, 720, 7335, 8535);
     Label16 = label(Frame5, "Label16", QStringLiteral("Tavinexの使い方"), 240, 240, 6900, 420);
     Label16->setFont(pointFont(font(), 13, true));
-    Label502 = label(Frame5, "Label502", {}, 240, 720, 6900, 960);
-    Label503 = label(Frame5, "Label503", {}, 240, 1740, 6900, 800);
-    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2600, 6900, 320);
-    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 2960, 6900, 4960);
+    Label502 = plainLabel(Frame5, "Label502", helptexts::guidePurpose(), 240, 700, 6900, 1200);
+    Label503 = plainLabel(Frame5, "Label503", helptexts::guideFlow(), 240, 1920, 6900, 840);
+    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2780, 6900, 300);
+    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 3120, 6900, 4800);
     Text501->setReadOnly(true);
+    Text501->setPlainText(helptexts::guide());
     Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
     Command13->setText(QStringLiteral("文字の拡大"));

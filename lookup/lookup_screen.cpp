@@ -1,22 +1,90 @@
-// The screen set-up of this step.
+// The set-up of the Step 3 screen, on which the records of an open book are
+// listed, narrowed down, searched and shown.
 
 #include "app/main_window.h"
 
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+#include "platform/twips.h"
+
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 void Form2::ShowLookUpScreen()
 {
-    ScreenMode = Screen::LookUp;
-    ShowBookFields();
+    Text4->clear();
+    Text7->clear();
+    Text8->clear();
+    RecordCount = 0;
+    Command4->setEnabled(true);
+    Label6->setText(QStringLiteral("0"));
+    Text6->show();
+    Command11->show();
     ClearLists();
+    Frame1->setTitle(QStringLiteral("分類項目選択"));
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        Text1[i]->setEnabled(false);
+        Combo1[i]->setEditText(QString());
+    }
+    ShowBookFields();
+    ScreenMode = Screen::LookUp;
+
+    Text4->hide();
+    Command1->show();
+    Command2->show();
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
     Command5->show();
+    Command3->setText(QStringLiteral("表示画像印刷"));
+    Command4->setText(QStringLiteral("全ての画像の表示"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label9, Label19, Label4, List1, Label18})
+        w->show();
+    Text2->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8})
+        w->show();
+    Text7->hide();
+    Text8->hide();
+    Label9->show();
+    Label10->show();
     Command5->setText(QStringLiteral("図鑑を開く"));
+    FilterApplied = false;
+
+    QFont listFont = List1->font();
+    listFont.setPointSize(14);
+    List1->setFont(listFont);
+    for (QToolButton *button : Command6)
+        button->hide();
+    Command12->hide();
+    twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
+    for (QWidget *w : std::initializer_list<QWidget *>{Image10, Label12, Label23, Label25, Label13})
+        w->hide();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
+    for (QComboBox *combo : Combo1)
+        colors::setBackColor(combo, colors::kGreen);
+    // The picture the start screen gets back after a record's picture was
+    // not found; the not-found picture itself is never kept as that.
+    if (!MissingPictureShown)
+        Image4->setPicture(Image1->picture());
+    Label18->setText(QStringLiteral("リストに表示される項目をクッリクすると、登録画像が表示されます。'*'で全画像を表示。"));
+
+    Label22->hide();
+    Image6->hide();
+    Image7->hide();
+    Image8->show();
+    Label11->show();
+    Line3->show();
 }
 
 void Form2::connectLookUp()
 {
     for (int i = 0; i < bookfile::kItemCount; ++i)
         connect(Combo1[i], &QComboBox::activated, this, [this, i](int entry) { Combo1_Click(i, entry); });
+    connect(Command10, &QPushButton::clicked, this, &Form2::Command10_Click);
+    connect(Command11, &QPushButton::clicked, this, &Form2::Command11_Click);
 }

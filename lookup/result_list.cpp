@@ -1,5 +1,6 @@
 // The result list of the look-up screen: List1 shows the names, List3 holds
-// the record lines, entry for entry.
+// the record lines, entry for entry. Every change goes through here, so the
+// two never drift apart.
 
 #include "app/main_window.h"
 
@@ -9,11 +10,27 @@ void Form2::appendResult(const QString &recordLine)
 {
     Book.RecordField = booklines::splitRecordLine(recordLine);
     List3->addItem(recordLine);
+    // A line with too few commas has no name; it is listed empty all the same.
     List1->addItem(Book.RecordField[booklines::kName]);
+}
+
+void Form2::appendResults(const QStringList &recordLines)
+{
+    for (const QString &line : recordLines)
+        appendResult(line);
 }
 
 void Form2::clearResults()
 {
     List1->clear();
     List3->clear();
+}
+
+QStringList Form2::listLines(const QListWidget *list)
+{
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
 }

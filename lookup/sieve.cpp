@@ -1,9 +1,11 @@
 // Picking a value in one of the ten classification combo boxes: on Step 1 it
 // removes the value, on Steps 2 and 3 it recolours the boxes, and on Step 3
-// it narrows the result list to the records that contain the value.
+// it narrows the result list to the records whose line contains the value
+// (the sieve).
 
 #include "app/main_window.h"
 
+#include "lookup/look_up_rules.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
 
@@ -20,22 +22,16 @@ void Form2::Combo1_Click(int index, int entry)
     }
     if (ScreenMode == Screen::LookUp) {
         if (FilterApplied) {
-            // From the second pick on, the previous result is the base.
-            List1->clear();
+            // From the second pick on, the previous result is the base, so
+            // successive picks combine: a record must contain all of them.
+            const QStringList previous = listLines(List3);
             List2->clear();
-            for (int i = 0; i < List3->count(); ++i)
-                List2->addItem(List3->item(i)->text());
-            List3->clear();
+            List2->addItems(previous);
         } else {
             FilterApplied = true;
-            clearResults();
         }
-        const QString value = Combo1[index]->itemText(entry);
-        for (int i = 0; i < List2->count(); ++i) {
-            const QString line = List2->item(i)->text();
-            if (line.contains(value))
-                appendResult(line);
-        }
+        clearResults();
+        appendResults(lookup::matchingLines(listLines(List2), Combo1[index]->itemText(entry)));
     }
     if (List1->count() == 0)
         messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),

@@ -1,15 +1,80 @@
-// The screen set-up of this step.
+// The Step 1 screen, on which the user names a book and defines its ten
+// classification items.
 
 #include "app/main_window.h"
 
+#include "make/event_hook.h"
+#include "make/value_guard.h"
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
 void Form2::ShowMakeScreen()
 {
-    ScreenMode = Screen::Make;
-    ShowBookFields();
+    Text6->hide();
+    Command11->hide();
+    Command10->hide();
+    Command4->setEnabled(true);
     ClearLists();
+    Frame1->setTitle(QStringLiteral("分類項目作成"));
+    for (QLineEdit *major : Text1)
+        major->setEnabled(true);
+    ShowBookFields();
+    Command3->setText(QStringLiteral("図鑑の保存"));
+    Command4->setText(QStringLiteral("図鑑の修正"));
+    ScreenMode = Screen::Make;
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Text4, Command1, Command2, Command5, Label3, Label9,
+                                                        Label18, List1, Label4})
+        w->hide();
+    Text2->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8, Label19, Label10})
+        w->hide();
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+
+    for (QToolButton *button : Command6)
+        button->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{Command12, Image10, Label12, Label23, Label25, Label13})
+        w->hide();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑を作る(Step 1)"));
+    for (QComboBox *combo : Combo1)
+        colors::setBackColor(combo, colors::kGreen);
+
+    Label20->hide();
+    Label21->hide();
+    Label22->show();
+    Image6->show();
+    Image7->hide();
+    Image8->hide();
 }
 
 void Form2::connectMake()
 {
+    connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        keepValueStorable(Text1[i]);
+        keepValueStorable(Combo1[i]->lineEdit());
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+        // The boxes start empty, so they start green.
+        Text1_Change(i);
+        new EventHook(Combo1[i]->lineEdit(), [this, i](QEvent *event) {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                return false;
+            int keyAscii = 13;
+            Combo1_KeyPress(i, keyAscii);
+            return keyAscii == 0;
+        });
+    }
 }

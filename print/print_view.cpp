@@ -1,9 +1,44 @@
+// Opening the print view for the record shown on the look-up screen.
+
 #include "app/main_window.h"
+
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+#include "platform/twips.h"
+#include "print/print_fit.h"
+#include "print/print_view_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 void Form2::connectPrint()
 {
+    connect(Command8, &QPushButton::clicked, this, &Form2::ShowPrintView);
+    connect(Label27, &TriggerLabel::captionChanged, this, &Form2::Label27_Change);
+    connectImagePage();
 }
 
 void Form2::ShowPrintView()
 {
+    if (!frmGR)
+        frmGR = new PrintView(Label27, this);
+    auto *view = static_cast<PrintView *>(frmGR.data());
+    view->show();
+    view->raise();
+    view->showButtonLabels();
+
+    // The view holds copies: later changes of the record view do not reach it.
+    view->Image1->setPicture(Picture1->picture());
+    QString values;
+    for (QComboBox *value : Combo1)
+        values += QStringLiteral("\r\n") + value->currentText();
+    view->Label1->setText(Text8->text() + QStringLiteral(" : ") + Text4->text() + values);
+    view->Text1->setPlainText(Text5->toPlainText());
+    view->setPictureSize(printfit::viewPicture(Picture1->widthTwips(), Picture1->heightTwips(),
+                                               twips::width(Image1), twips::height(Image1)));
+    if (HelpPanelOpen)
+        twips::setWidth(view->Text1, twips::width(view->Image1));
 }

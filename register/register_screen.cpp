@@ -1,22 +1,124 @@
-// The screen set-up of this step.
+// The Step 2 screen, on which dropped images become records of the open
+// book, and the connections of its controls.
 
 #include "app/main_window.h"
 
+#include "make/value_guard.h"
+#include "make/event_hook.h"
+#include "platform/back_color.h"
+#include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "register/dropped_files.h"
 
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QToolButton>
 
 void Form2::ShowRegisterScreen()
 {
-    ScreenMode = Screen::Register;
-    ShowBookFields();
+    RecordCount = 0;
+    BookFileBehind = false;   // the record list is emptied below
+    Command4->setEnabled(false);
+    Label6->setText(QStringLiteral("0"));
+    Text6->hide();
+    Command11->hide();
+    Command10->hide();
     ClearLists();
+    Frame1->setTitle(QStringLiteral("分類項目登録"));
+    for (QLineEdit *major : Text1)
+        major->setEnabled(false);
+    ShowBookFields();
+    ScreenMode = Screen::Register;
+
+    Text4->show();
+    for (QPushButton *step : {Command1, Command2}) {
+        step->show();
+        step->setEnabled(true);
+    }
     Command5->show();
+    Command3->setText(QStringLiteral("登録"));
+    Command4->setText(QStringLiteral("キャンセル"));
     Command5->setText(QStringLiteral("図鑑を開く"));
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18})
+        w->show();
+    Label4->hide();
+    Text2->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8})
+        w->show();
+    // The entry boxes lie above the display labels at their places.
+    for (QWidget *entry : std::initializer_list<QWidget *>{Text4, Text7, Text8})
+        entry->raise();
+    Text7->setEnabled(true);
+    Text8->setEnabled(true);
+    for (QWidget *box : std::initializer_list<QWidget *>{Text2, Text4, Text7, Text8})
+        colors::setBackColor(box, colors::kGreen);
+    Label9->show();
+    Label10->show();
+    QFont listFont = List1->font();
+    listFont.setPointSize(9);
+    List1->setFont(listFont);
+
+    for (QToolButton *button : Command6)
+        button->hide();
+    Command12->hide();
+    twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
+    for (QWidget *w : std::initializer_list<QWidget *>{Image10, Label12, Label23, Label25, Label13})
+        w->hide();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
+    for (QComboBox *combo : Combo1)
+        colors::setBackColor(combo, colors::kGreen);
+    Label20->hide();
+    Label21->hide();
+    Label18->setText(QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
+    Label22->hide();
+    Image6->hide();
+    Image7->show();
+    Image8->hide();
+    Label11->show();
+    Line3->show();
 }
 
 void Form2::connectRegister()
 {
     connect(Picture1, &PictureBox::pictureChanged, this, &Form2::Picture1_Change);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(List1, &QListWidget::clicked, this, [this](const QModelIndex &index) { List1_Click(index.row()); });
+    for (QLineEdit *box : {Text4, Text7, Text8})
+        keepValueStorable(box);
+    connect(Text4, &QLineEdit::textChanged, this, &Form2::Text4_Change);
+    connect(Text7, &QLineEdit::textChanged, this, &Form2::Text7_Change);
+    connect(Text8, &QLineEdit::textChanged, this, &Form2::Text8_Change);
+
+    // Files dragged from a file manager arrive as a text/uri-list.
+    List1->viewport()->setAcceptDrops(true);
+    new EventHook(List1->viewport(), [this](QEvent *event) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (ScreenMode == Screen::Register)
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            drop->acceptProposedAction();
+            List1_OLEDragDrop(droppedfiles::localFiles(drop->mimeData()->urls()));
+            return true;
+        }
+        default:
+            return false;
+        }
+    });
 }

@@ -120,8 +120,10 @@ void DialogAnswerer::chooseMenuItem(const QString &name)
                     chosen = action;
         }
         menu->close();
+        // Triggered from the event loop, so that a dialog the item opens is
+        // answered too.
         if (chosen)
-            chosen->trigger();
+            QTimer::singleShot(0, chosen, &QAction::trigger);
         else if (!name.isEmpty())
             problems << QStringLiteral("menu %1 has no item %2").arg(menu->objectName(), name);
         return true;

@@ -6,6 +6,9 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrl>
 
 namespace testsupport {
@@ -15,7 +18,14 @@ void click(QWidget *window, const QString &name)
     QWidget *button = control<QWidget>(window, name);
     if (!button->isVisible() || !button->isEnabled())
         qWarning("clicking %s, which is %s", qPrintable(name), button->isVisible() ? "disabled" : "hidden");
-    QTest::mouseClick(button, Qt::LeftButton);
+    QPoint at = button->rect().center();
+    // An option button takes clicks on its indicator and caption only.
+    if (auto *option = qobject_cast<QRadioButton *>(button)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void chooseMenu(QWidget *window, const QString &name)
@@ -32,7 +42,17 @@ void typeText(QWidget *window, const QString &name, const QString &text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    typeKeys(edit, text);
+}
+
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const char32_t code : text.toUcs4()) {
+        if (code < 0x80)
+            QTest::keyClick(widget, char(code));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&code, 1), Qt::NoModifier);
+    }
 }
 
 void pressEnter(QWidget *window, const QString &name)

@@ -32,6 +32,9 @@ void click(QWidget *window, const QString &name);
 void chooseMenu(QWidget *window, const QString &name);
 // Replaces the text of a text box by typing it, key by key.
 void typeText(QWidget *window, const QString &name, const QString &text);
+// Types text into widget key by key. A character beyond ASCII arrives as a
+// key event that carries it, as an input method delivers it.
+void typeKeys(QWidget *widget, const QString &text);
 // Presses Enter in a text box or in the editable field of a combo box.
 void pressEnter(QWidget *window, const QString &name);
 // Picks entry row from the drop-down list of a combo box with the mouse.

@@ -1,0 +1,146 @@
+// The HTML export: Command101 puts the heading line into the hidden label
+// Label24, whose change asks for the file, writes the page for the look-up
+// list and opens it in the browser.
+
+#include "app/main_window.h"
+
+#include "book/book_file.h"
+#include "book/cp932.h"
+#include "help/html_page.h"
+#include "platform/image_box.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace {
+
+const QString kExportTitle = QStringLiteral("HTML書出し");
+
+void tellNotWritten(QWidget *parent, const QString &path, const QString &reason)
+{
+    messages::show(parent,
+                   QStringLiteral("HTMLファイルを書き出せませんでした。\n%1\n%2")
+                       .arg(QDir::toNativeSeparators(path), reason),
+                   kExportTitle, QMessageBox::Warning);
+}
+
+} // namespace
+
+void Form2::Command101_Click()
+{
+    if (Text101->text().isEmpty()) {
+        messages::show(this, QStringLiteral("タイトルを入力してください"), QStringLiteral("タイトル入力メッセージ"),
+                       QMessageBox::Information);
+        return;
+    }
+    // Only the look-up screen lists records; the list of any other screen counts as empty.
+    if (ScreenMode != Screen::LookUp || List1->count() == 0) {
+        const auto answer = messages::show(this, QStringLiteral("書き出すデータがありません\n調べる画面を表示しますか"),
+                                           QStringLiteral("データ選択メッセージ"), QMessageBox::Information,
+                                           QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            runGuarded([this] {
+                Image3->show();
+                ShowLookUpScreen();
+            });
+            HtmlLaunchAllowed = true;
+        }
+        return;
+    }
+    // The change of the caption runs the export before this handler goes on.
+    Label24->setCaption(htmlpage::headingLine(Combo101->currentText(), Text101->text()));
+    HtmlLaunchAllowed = true;
+}
+
+void Form2::Command102_Click()
+{
+    Text101->clear();
+    Label24->setCaption(QString());
+}
+
+void Form2::Label24_Change(const QString &caption)
+{
+    if (caption.isEmpty())
+        return;
+    WriteHtmlFile();
+    HtmlBody.clear();
+    Label24->setCaption(QString());
+    if (!HtmlLaunchAllowed || !Option1->isChecked())
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HtmlPath)))
+        messages::show(this,
+                       QStringLiteral("ブラウザを起動できませんでした。HTMLファイルはここにあります。\n%1")
+                           .arg(QDir::toNativeSeparators(HtmlPath)),
+                       kExportTitle, QMessageBox::Information);
+}
+
+void Form2::WriteHtmlFile()
+{
+    CommonDialog1.CancelError = true;
+    CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
+    CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html,*.html)|*.html;*.htm");
+    if (CommonDialog1.ShowSave(this) == CommonDialog::kCancelError) {
+        // A cancelled export opens no browser.
+        HtmlLaunchAllowed = false;
+        return;
+    }
+    HtmlPath = CommonDialog1.FileName;
+    const QString bookName = Text2->text();
+    if (QFileInfo::exists(HtmlPath)
+        && messages::show(this, QStringLiteral("訂正を上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
+                          QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;   // the old page stays, and the browser may show it
+
+    BuildHtmlTables();
+    const QString page = htmlpage::page(bookName, Label24->text(), HtmlBody);
+    // A page that was not written is not shown either: the browser would
+    // show an older page as if it were this one.
+    const QString unencodable = cp932::firstUnencodable(page);
+    if (!unencodable.isEmpty()) {
+        tellNotWritten(this, HtmlPath,
+                       QStringLiteral("「%1」(U+%2) はシフトJISで書けない文字です。")
+                           .arg(unencodable)
+                           .arg(unencodable.toUcs4().value(0), 4, 16, QLatin1Char('0')));
+        HtmlLaunchAllowed = false;
+        return;
+    }
+    const QString error = bookfile::saveAtomically(HtmlPath, cp932::encode(page));
+    if (!error.isEmpty()) {
+        tellNotWritten(this, HtmlPath, error);
+        HtmlLaunchAllowed = false;
+    }
+}
+
+void Form2::BuildHtmlTables()
+{
+    // The pictures lie beside the page: the folder chosen in the save dialog.
+    // They are measured from their headers; only the last one is loaded, to
+    // be shown in the picture area as the export leaves it.
+    QList<htmlpage::Entry> entries;
+    QString lastMeasured;
+    for (int k = 0; k < List3->count(); ++k) {
+        const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
+        htmlpage::Entry entry = htmlpage::fromRecordLine(listName, List3->item(k)->text());
+        const QString path = QDir(BookFolder).filePath(entry.fileName);
+        entry.pixelSize = entry.fileName.isEmpty() ? QSize() : picturefile::headerSize(path);
+        if (entry.pixelSize.isValid())
+            lastMeasured = path;
+        entries.append(entry);
+    }
+    HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
+
+    if (lastMeasured.isEmpty())
+        return;
+    const picturefile::Loaded loaded = picturefile::load(lastMeasured);
+    if (loaded.ok())
+        Picture1->setPicture(loaded.image, loaded.pixelSize);
+}

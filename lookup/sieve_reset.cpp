@@ -1,0 +1,21 @@
+// "ふるいわけ初期化": undoes every pick. The book file is read again, and the
+// result lists every record it holds.
+
+#include "app/main_window.h"
+
+#include "platform/back_color.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+void Form2::Command10_Click()
+{
+    for (QComboBox *combo : Combo1) {
+        combo->setEditText(QString());
+        colors::setBackColor(combo, colors::kGreen);
+    }
+    clearResults();
+    List2->clear();
+    ReloadRecordLines();
+    appendResults(listLines(List2));
+}

@@ -1,0 +1,74 @@
+// The stepping buttons "<<" and ">>" walk through the book's records by
+// position (record k is entry k - 1 of the record list). On the Step 2 screen
+// the record shown this way can be corrected. "∥" marks either end.
+
+#include "app/main_window.h"
+
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kBack = QStringLiteral("<<");
+const QString kForward = QStringLiteral(">>");
+const QString kStop = QStringLiteral("∥");
+
+void showRecordAt(Form2 &w, int position)
+{
+    w.Book.RecordField = booklines::splitRecordLine(w.List2->item(position - 1)->text());
+    w.fillRecordView();
+    // Never the previous record's picture under this record's values.
+    if (w.loadRecordPicture() != picturefile::Failure::None)
+        w.Picture1->setPicture(w.Image5->picture());
+    w.FitRecordPicture();
+    if (w.ScreenMode == Form2::Screen::Register) {
+        w.Command3->setEnabled(true);
+        w.Command3->setText(QStringLiteral("修正登録"));
+    }
+    if (w.Command7->text() == QStringLiteral("ヘルプと拡張機能を閉じる"))
+        w.ShowEnlargedPicture();
+    w.Label6->setText(QString::number(position));
+}
+
+void colourChoices(const std::array<QComboBox *, 10> &combos)
+{
+    for (QComboBox *combo : combos)
+        colors::setBackColor(combo, combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite);
+}
+
+} // namespace
+
+void Form2::Command1_Click()
+{
+    if (!BookOpen)
+        return;
+    const int position = Label6->text().toInt() - 1;
+    // A press that would leave the records acts as a press on "∥".
+    if (Command1->text() == kBack && position >= 1 && position <= List2->count()) {
+        Command2->setText(kForward);
+        showRecordAt(*this, position);
+    }
+    colourChoices(Combo1);
+    if (Label6->text().toInt() <= 1)
+        Command1->setText(kStop);
+}
+
+void Form2::Command2_Click()
+{
+    if (!BookOpen)
+        return;
+    const int position = Label6->text().toInt() + 1;
+    if (Command2->text() == kForward && position >= 1 && position <= List2->count()) {
+        Command1->setText(kBack);
+        showRecordAt(*this, position);
+        colourChoices(Combo1);
+    }
+    if (Label6->text().toInt() >= List2->count())
+        Command2->setText(kStop);
+}

@@ -1,0 +1,45 @@
+// Editing the book name and the classification items on the Step 1 screen:
+// minor values are collected with Enter, and the colours show what is still
+// to be filled in.
+
+#include "app/main_window.h"
+
+#include "platform/back_color.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+void Form2::Combo1_KeyPress(int index, int &keyAscii)
+{
+    if (ScreenMode != Screen::Make || keyAscii != 13)
+        return;
+    keyAscii = 0;
+    QComboBox *combo = Combo1[index];
+    const QString value = combo->currentText();
+    // An empty value would end the item's list when the book is read again.
+    if (value.isEmpty())
+        return;
+    combo->addItem(value);
+    combo->setEditText(QString());
+    colors::setBackColor(combo, colors::kWhite);
+}
+
+void Form2::Text1_Change(int index)
+{
+    colors::setBackColor(Text1[index], Text1[index]->text().isEmpty() ? colors::kGreen : colors::kWhite);
+}
+
+void Form2::Text2_Change()
+{
+    const QString name = Text2->text();
+    if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {
+        colors::setBackColor(Text2, colors::kGreen);
+        return;
+    }
+    colors::setBackColor(Text2, colors::kWhite);
+    colors::setBackColor(Command3, colors::kNextButton);
+    Command3->setText(QStringLiteral("図鑑の保存"));
+    if (ScreenMode == Screen::Make)
+        DirtyFlag = true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The print view frmGR: a window of its own that lays out the shown record's
+// picture, its name, comment and values and a note. The user zooms the
+// picture there, and asks the main window to print through its Label27.
+
+#include <QLabel>
+#include <QSizeF>
+#include <QWidget>
+
+class ImageBox;
+class PictureBox;
+class QPlainTextEdit;
+class TriggerLabel;
+
+// A label used as a button: a left click on it is its click.
+class ButtonLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class PrintView : public QWidget {
+    Q_OBJECT
+public:
+    // printRequest is the main window's Label27. The view deletes itself
+    // when it closes.
+    PrintView(TriggerLabel *printRequest, QWidget *parent);
+
+    ImageBox *Image1 = nullptr;        // the record's picture
+    QLabel *Label1 = nullptr;          // name, comment and the ten values
+    QPlainTextEdit *Text1 = nullptr;   // the note
+    ButtonLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    PictureBox *Picture1 = nullptr;    // hidden: receives the captured view
+
+    // Gives Image1 this size in twips and lays out what lies below it.
+    void setPictureSize(const QSizeF &size);
+    // Label1 200 below the picture, Text1 150 below Label1.
+    void LayoutPrintView();
+    // The four button labels with their captions, as the view opens.
+    void showButtonLabels();
+
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label5_Click();
+
+private:
+    TriggerLabel *m_printRequest;
+    // Kept unrounded, so that reducing after enlarging gives the former size.
+    QSizeF m_pictureSize;
+};

@@ -1,0 +1,69 @@
+// Printing the print view: Label27 carries the request from the view, the
+// view is captured without its button labels and printed on one page.
+
+#include "app/main_window.h"
+
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+#include "print/capture.h"
+#include "print/print_page.h"
+#include "print/print_view_window.h"
+#include "print/replace_question.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+void Form2::Label27_Change(const QString &caption)
+{
+    auto *view = qobject_cast<PrintView *>(frmGR.data());
+    if (caption != QStringLiteral("PRINT") || !view)
+        return;
+    const QImage capture = CaptureFormClient(view);
+    // The box takes the size of the window in logical pixels, also where a
+    // high-density screen gives the capture more pixels than that.
+    view->Picture1->setPicture(capture, capture.deviceIndependentSize().toSize());
+    PrintCapturedView();
+    Label27->setCaption(QStringLiteral("NO"));
+    view->close();
+}
+
+void Form2::PrintCapturedView()
+{
+    auto *view = qobject_cast<PrintView *>(frmGR.data());
+    if (!view)
+        return;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    if (Option11->isChecked())
+        orientation = QPageLayout::Landscape;
+    if (Option10->isChecked())
+        orientation = QPageLayout::Portrait;
+    const QImage capture = view->Picture1->picture();
+    const QSize size(view->Picture1->widthTwips(), view->Picture1->heightTwips());
+
+    const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
+    if (!installed.isNull()) {
+        // A printer's own errors reach the user through the system's print queue.
+        QPrinter printer(installed, QPrinter::HighResolution);
+        printer.setCopyCount(1);
+        printer.setFullPage(true);
+        printpage::draw(printer, capture, size, orientation);
+        return;
+    }
+
+    // Without a printer the page goes into a PDF file. A dialog of its own
+    // leaves the settings of CommonDialog1 to the book and picture dialogs.
+    QString folder = BookFolder;
+    CommonDialog pdfDialog(folder);
+    pdfDialog.DialogTitle = QStringLiteral("PDF ファイルに印刷");
+    pdfDialog.Filter = QStringLiteral("PDF ファイル(*.pdf)|*.pdf");
+    pdfDialog.FileName = QStringLiteral("印刷.pdf");
+    pdfDialog.ShowSave(view);
+    if (!pdfDialog.chosen() || !agreesToReplace(view, pdfDialog.FileName))
+        return;
+    const QString failure = printpage::writePdf(pdfDialog.FileName, capture, size, orientation);
+    if (!failure.isEmpty())
+        messages::show(view, QStringLiteral("PDF ファイルを書けませんでした。\n%1\n%2").arg(pdfDialog.FileName, failure),
+                       QStringLiteral("印刷"), QMessageBox::Critical);
+}

@@ -1,0 +1,66 @@
+// The list of dropped image files on the Step 2 screen (the record names on
+// the Step 3 screen): dropping, clicking and, in list edit mode, removing.
+
+#include "app/main_window.h"
+
+#include "lookup/look_up_rules.h"
+#include "platform/back_color.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "register/dropped_files.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+void Form2::List1_OLEDragDrop(const QStringList &files)
+{
+    if (ScreenMode != Screen::Register)
+        return;
+    if (Command5->text() == QStringLiteral("図鑑を開く")) {
+        messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("メッセージ"),
+                       QMessageBox::Information);
+        return;
+    }
+    // The form holds no image any more, so none can be registered by mistake.
+    Picture1->clearPicture();
+    Text3->clear();
+    for (QLineEdit *box : {Text7, Text8, Text4}) {
+        box->clear();
+        colors::setBackColor(box, colors::kGreen);
+    }
+    for (QComboBox *combo : Combo1) {
+        combo->setEditText(QString());
+        colors::setBackColor(combo, colors::kGreen);
+    }
+    if (files.isEmpty())
+        return;
+    for (const QString &path : files)
+        if (droppedfiles::hasImageEnding(path))
+            List1->addItem(path);
+    Command3->setText(QStringLiteral("新規登録"));
+    Label18->setText(QStringLiteral("リストから登録する画像をクッリクしてください。"));
+}
+
+void Form2::List1_Click(int index)
+{
+    if (LEOFF->isChecked())
+        OpenListEntry(index);
+    else
+        RemoveListEntry(index);
+}
+
+void Form2::RemoveListEntry(int index)
+{
+    delete List1->takeItem(index);
+    // On the Step 2 screen List2 is the book's record list, not a list of
+    // the entries shown: only the dropped file goes.
+    if (ScreenMode != Screen::Register) {
+        delete List2->takeItem(index);
+        delete List3->takeItem(index);
+    }
+    Label21->setText(lookup::dataCountCaption(List1->count()));
+}

@@ -1,0 +1,94 @@
+// The image page of the help panel: a picture pasted from the clipboard is
+// shown there, saved as a BMP file that waits in the Step 2 list like a
+// dropped file, or cleared. Its commands open with the right mouse button.
+
+#include "app/main_window.h"
+
+#include "platform/image_box.h"
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+#include "platform/picture_file.h"
+#include "platform/twips.h"
+#include "print/replace_question.h"
+#include "register/image_page_fit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+
+namespace {
+
+const QString kPictureFilter = QStringLiteral(
+    "画像ファイル(*.jpg)|*.jpg|画像ファイル　(*.bmp)|*.bmp|画像ファイル　(*.gif)|*.gif|すべてのファイル　(*.*)|*.*");
+const QString kSaveTitle = QStringLiteral("画像の保存");
+
+} // namespace
+
+void Form2::connectImagePage()
+{
+    connect(Image9, &ImageBox::mousePressed, this, &Form2::Image9_MouseDown);
+    connect(cop, &QAction::triggered, this, &Form2::cop_Click);
+    connect(gh, &QAction::triggered, this, &Form2::gh_Click);
+    connect(gcr, &QAction::triggered, this, &Form2::gcr_Click);
+    connect(Picture2, &PictureBox::pictureChanged, this, &Form2::Picture2_Change);
+}
+
+void Form2::Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition)
+{
+    if (button == Qt::RightButton)
+        MyPopMe->popup(globalPosition);
+}
+
+void Form2::cop_Click()
+{
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    if (!pasted.isNull())
+        Picture2->setPicture(pasted);
+}
+
+void Form2::Picture2_Change()
+{
+    const QSize size = imagepage::shownSize(Picture2->widthTwips(), Picture2->heightTwips());
+    twips::setWidth(Image9, size.width());
+    twips::setHeight(Image9, size.height());
+    Image9->setPicture(Picture2->picture());
+}
+
+void Form2::gh_Click()
+{
+    // Setting up the Step 2 screen empties the lists and the classification
+    // choices, so unsaved changes are asked about first.
+    runGuarded([this] {
+        ShowRegisterScreen();
+        if (!Picture2->hasPicture()) {
+            messages::show(this, QStringLiteral("保存する画像がありません。"), kSaveTitle, QMessageBox::Information);
+            return;
+        }
+        CommonDialog1.DialogTitle = kSaveTitle;
+        CommonDialog1.Filter = kPictureFilter;
+        // Never propose the book file the dialog was last used for.
+        CommonDialog1.FileName.clear();
+        CommonDialog1.CancelError = true;
+        if (CommonDialog1.ShowSave(this) == CommonDialog::kCancelError)
+            return;
+        const QString path = CommonDialog1.FileName;
+        if (!agreesToReplace(this, path))
+            return;
+        const QString failure = picturefile::writeBmp(Picture2->picture(), path);
+        if (!failure.isEmpty()) {
+            messages::show(this, QStringLiteral("画像を保存できませんでした。\n%1\n%2").arg(path, failure), kSaveTitle,
+                           QMessageBox::Critical);
+            return;
+        }
+        List1->addItem(path);
+    });
+}
+
+void Form2::gcr_Click()
+{
+    Picture2->clearPicture();
+    twips::setWidth(Image9, 3600);
+    twips::setHeight(Image9, 2600);
+}

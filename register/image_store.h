@@ -1,0 +1,30 @@
+#pragma once
+// Registered images are copied into the book's folder, where the book names
+// them by file name alone. A different image that is already there under
+// the same name is never replaced.
+
+#include <QString>
+
+namespace imagestore {
+
+// A record's image file name must name a file in the book's folder: not
+// empty, no folder separator, not "." or "..".
+bool isPlainFileName(const QString &name);
+
+// fileName with "_k" before its extension: "IMG_0001_2.JPG".
+QString numberedName(const QString &fileName, int k);
+
+struct Plan {
+    QString fileName;   // the name the image has in the book's folder
+    bool copy = true;   // false when that file already is the image
+};
+
+// Where source goes in folder under fileName. A file of that name that is
+// the source itself or has the same bytes is taken as it is; one with other
+// bytes makes the first free numbered name the image's name.
+Plan plan(const QString &source, const QString &folder, const QString &fileName);
+
+// Copies source to the new file destination. Returns the reason on failure.
+QString copy(const QString &source, const QString &destination);
+
+} // namespace imagestore

@@ -1,0 +1,70 @@
+// Taking a dropped image into the entry form of the Step 2 screen: its
+// picture, its file name and the number the new record will get.
+
+#include "app/main_window.h"
+
+#include "platform/message_box.h"
+#include "platform/picture_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+void Form2::OpenListEntry(int index)
+{
+    if (ScreenMode == Screen::LookUp) {
+        showListedRecord(index);
+        return;
+    }
+    if (ScreenMode != Screen::Register)
+        return;
+    const QString name = Text2->text();
+    // Text2 can still show the last book's name after the screen was set up
+    // again; a record may only ever go into the open book.
+    if (name.isEmpty() || name == QStringLiteral("図鑑の名前") || Command5->text() == QStringLiteral("図鑑を開く")) {
+        messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
+                       QMessageBox::Information);
+        return;
+    }
+    if (!LoadEntryPicture(index))
+        return;
+    Text8->clear();
+    delete List1->takeItem(index);
+    Label18->setText(QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
+    Command3->setEnabled(true);
+    Command3->setText(QStringLiteral("新規登録"));
+    // A new record always goes last, so its number is the number of records
+    // plus one, whatever was browsed or cancelled before.
+    Label6->setText(QString::number(List2->count() + 1));
+    Command4->setEnabled(true);
+    FitRecordPicture();
+    DirtyFlag = true;
+}
+
+bool Form2::LoadEntryPicture(int index)
+{
+    const QListWidgetItem *entry = List1->item(index);
+    if (!entry)
+        return false;
+    const QString path = entry->text();
+    const picturefile::Loaded loaded = picturefile::load(path);
+    if (!loaded.ok()) {
+        QString reason;
+        switch (loaded.failure) {
+        case picturefile::Failure::FileMissing: reason = QStringLiteral("ファイルが見つかりません。"); break;
+        case picturefile::Failure::FolderMissing: reason = QStringLiteral("フォルダが見つかりません。"); break;
+        default: reason = QStringLiteral("画像として読めません。"); break;
+        }
+        messages::show(this, QStringLiteral("%1\n%2この画像は登録できません。").arg(QDir::toNativeSeparators(path), reason),
+                       QStringLiteral("図鑑登録メッセージ"), QMessageBox::Warning);
+        return false;
+    }
+    Text7->clear();
+    Text3->setText(path);
+    Picture1->setPicture(loaded.image, loaded.pixelSize);
+    Text7->setText(QFileInfo(path).fileName());
+    return true;
+}

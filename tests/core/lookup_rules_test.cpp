@@ -1,0 +1,140 @@
+// The rules of the look-up screen without a window: which record lines a
+// pick or a search keeps, the stepping captions after a click on a name, and
+// the size of the enlarged picture.
+
+#include "book/book_lines.h"
+#include "lookup/look_up_rules.h"
+#include "print/print_fit.h"
+
+#include <QtTest>
+
+using namespace lookup;
+
+namespace {
+
+// A record as the book writer writes it: fourteen values, each with its comma.
+const QString kLine = booklines::buildRecordLine(
+    {"12", "ABCの森で見た", "ruri.jpg", "ルリビタキ", "海辺", "小さい", "", "", "", "", "", "", "", ""});
+
+} // namespace
+
+class LookupRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lineMatches_data();
+    void lineMatches();
+    void matchingKeepsFileOrder();
+    void searchLines_data();
+    void searchLines();
+    void captionsAfterListClick_data();
+    void captionsAfterListClick();
+    void enlargedPicture_data();
+    void enlargedPicture();
+};
+
+void LookupRulesTest::lineMatches_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("a whole value") << "海辺" << true;
+    QTest::newRow("part of a value") << "海" << true;
+    QTest::newRow("part of the name") << "ルリ" << true;
+    QTest::newRow("part of the comment") << "森" << true;
+    QTest::newRow("the file name") << "ruri.jpg" << true;
+    QTest::newRow("the record number") << "12" << true;
+    QTest::newRow("across a comma") << "ルリビタキ,海" << true;
+    QTest::newRow("an empty value") << "" << true;
+    QTest::newRow("other case") << "abc" << false;
+    QTest::newRow("full-width letter") << "ＡＢＣ" << false;
+    QTest::newRow("half-width kana") << "ﾙﾘ" << false;
+    QTest::newRow("hiragana for katakana") << "るり" << false;
+    QTest::newRow("a trailing blank is kept") << "ルリ " << false;
+    QTest::newRow("not there") << "山" << false;
+}
+
+void LookupRulesTest::lineMatches()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, matches);
+    QCOMPARE(lookup::lineMatches(kLine, value), matches);
+}
+
+void LookupRulesTest::matchingKeepsFileOrder()
+{
+    const QStringList lines{"1,a,,x,林,", "2,b,,y,海辺,", "3,c,,z,林,", "4,海の上,,w,,"};
+    QCOMPARE(matchingLines(lines, "海"), (QStringList{lines[1], lines[3]}));
+    QCOMPARE(matchingLines(lines, "林"), (QStringList{lines[0], lines[2]}));
+    QCOMPARE(matchingLines(lines, "山"), QStringList{});
+    QCOMPARE(matchingLines({}, "海"), QStringList{});
+}
+
+void LookupRulesTest::searchLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("found");
+    const QStringList lines{"1,青い,,ルリビタキ,", "2,*印,,ABC,", "3,,,**,"};
+    QTest::newRow("ascii asterisk: all") << "*" << lines;
+    QTest::newRow("full-width asterisk: all") << "＊" << lines;
+    QTest::newRow("two asterisks: plain text") << "**" << QStringList{lines[2]};
+    QTest::newRow("asterisk with a blank: plain text") << "* " << QStringList{};
+    QTest::newRow("part of a name") << "ルリ" << QStringList{lines[0]};
+    QTest::newRow("case counts") << "abc" << QStringList{};
+    QTest::newRow("same case") << "ABC" << QStringList{lines[1]};
+    QTest::newRow("nothing") << "タカ" << QStringList{};
+}
+
+void LookupRulesTest::searchLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, found);
+    const QStringList lines{"1,青い,,ルリビタキ,", "2,*印,,ABC,", "3,,,**,"};
+    QCOMPARE(lookup::searchLines(lines, text), found);
+}
+
+void LookupRulesTest::captionsAfterListClick_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("forward");
+    QTest::newRow("the only name") << 0 << 1 << "∥" << "∥";
+    QTest::newRow("the first of three") << 0 << 3 << "∥" << ">>";
+    QTest::newRow("the middle") << 1 << 3 << "<<" << ">>";
+    QTest::newRow("the last of three") << 2 << 3 << "<<" << "∥";
+}
+
+void LookupRulesTest::captionsAfterListClick()
+{
+    QFETCH(int, index);
+    QFETCH(int, count);
+    const SteppingCaptions captions = lookup::captionsAfterListClick(index, count);
+    QTEST(captions.back, "back");
+    QTEST(captions.forward, "forward");
+}
+
+void LookupRulesTest::enlargedPicture_data()
+{
+    // Picture1's size, Image1's size as the record view shows it, Image2's.
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QSize>("enlarged");
+    QTest::newRow("wide, larger than the view") << QSize(8000, 4000) << QSize(3800, 1900) << QSize(6100, 3050);
+    QTest::newRow("tall, at its own size") << QSize(3000, 4000) << QSize(2175, 2900) << QSize(3000, 4000);
+    QTest::newRow("square, larger") << QSize(7000, 7000) << QSize(3800, 3800) << QSize(6100, 6100);
+    QTest::newRow("tall, larger") << QSize(4000, 8000) << QSize(1450, 2900) << QSize(3050, 6100);
+    QTest::newRow("wide, at its own size") << QSize(3060, 1560) << QSize(3800, 1937) << QSize(3060, 1560);
+    QTest::newRow("longer side exactly 6100") << QSize(6100, 3050) << QSize(3800, 1900) << QSize(6100, 3050);
+    QTest::newRow("nothing shown yet") << QSize(3000, 4000) << QSize(0, 0) << QSize(3000, 4000);
+    QTest::newRow("no picture") << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
+}
+
+void LookupRulesTest::enlargedPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    QFETCH(QSize, enlarged);
+    QCOMPARE(printfit::viewPicture(picture.width(), picture.height(), shown.width(), shown.height()), enlarged);
+}
+
+QTEST_GUILESS_MAIN(LookupRulesTest)
+#include "lookup_rules_test.moc"

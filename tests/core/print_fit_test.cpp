@@ -1,0 +1,140 @@
+// The sizes of the print view and of the printed page, and the page itself
+// written as a PDF file.
+
+#include "support/unprivileged.h"
+
+#include "print/print_fit.h"
+#include "print/print_page.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pageCount(const QByteArray &pdf)
+{
+    // "/Type /Pages" is the page tree, not a page.
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The sheet's size in points, from the page's media box "0 0 w h".
+QSizeF sheet(const QByteArray &pdf)
+{
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+QImage capture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+class PrintFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void viewPicture_data();
+    void viewPicture();
+    void onPage_data();
+    void onPage();
+    void writesOnePdfPage_data();
+    void writesOnePdfPage();
+    void reportsAPdfThatCannotBeWritten();
+};
+
+void PrintFitTest::viewPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("wide, over the limit") << QSize(8000, 4000) << QSize(3800, 1900) << QSize(6100, 3050);
+    QTest::newRow("tall, over the limit") << QSize(4000, 8000) << QSize(1450, 2900) << QSize(3050, 6100);
+    QTest::newRow("square at the limit") << QSize(6100, 6100) << QSize(3800, 3800) << QSize(6100, 6100);
+    QTest::newRow("wide, small: shown proportions") << QSize(3000, 2000) << QSize(3800, 2533) << QSize(3000, 2000);
+    QTest::newRow("tall, small: shown proportions") << QSize(1500, 3000) << QSize(1450, 2900) << QSize(1500, 3000);
+    QTest::newRow("view shows another shape") << QSize(2000, 1000) << QSize(3800, 3800) << QSize(2000, 2000);
+    QTest::newRow("no picture") << QSize(0, 0) << QSize(3800, 2900) << QSize(0, 0);
+    QTest::newRow("view of no size") << QSize(900, 600) << QSize(0, 0) << QSize(900, 600);
+}
+
+void PrintFitTest::viewPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    QTEST(printfit::viewPicture(picture.width(), picture.height(), shown.width(), shown.height()), "expected");
+}
+
+void PrintFitTest::onPage_data()
+{
+    QTest::addColumn<QSize>("capture");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("too wide: reduced") << QSize(12000, 9000) << QSize(12000, 17000) << QSize(10200, 7650);
+    QTest::newRow("too high: reduced") << QSize(9000, 18000) << QSize(11900, 16840) << QSize(7870, 15740);
+    QTest::newRow("small: unreduced") << QSize(5000, 4000) << QSize(11900, 16840) << QSize(5000, 4000);
+    QTest::newRow("exactly the room") << QSize(10100, 15740) << QSize(11900, 16840) << QSize(10100, 15740);
+    QTest::newRow("print view on landscape A4") << QSize(10185, 10365) << QSize(16840, 11900) << QSize(10185, 10365);
+    QTest::newRow("half rounds down to even") << QSize(2000, 1001) << QSize(2800, 20000) << QSize(1000, 500);
+    QTest::newRow("half rounds up to even") << QSize(2000, 1003) << QSize(2800, 20000) << QSize(1000, 502);
+    QTest::newRow("page smaller than its margins") << QSize(2000, 1000) << QSize(1000, 1000) << QSize(0, 0);
+}
+
+void PrintFitTest::onPage()
+{
+    QFETCH(QSize, capture);
+    QFETCH(QSize, page);
+    QTEST(printfit::onPage(capture.width(), capture.height(), page.width(), page.height()), "expected");
+}
+
+void PrintFitTest::writesOnePdfPage_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QSizeF>("sheet");
+    QTest::newRow("portrait") << QPageLayout::Portrait << QSizeF(595, 842);
+    QTest::newRow("landscape") << QPageLayout::Landscape << QSizeF(842, 595);
+}
+
+void PrintFitTest::writesOnePdfPage()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    QCOMPARE(printpage::writePdf(path, capture({675, 687}), {10185, 10365}, orientation), QString());
+    const QByteArray pdf = readAll(path);
+    QCOMPARE(pageCount(pdf), 1);
+    QTEST(sheet(pdf), "sheet");
+    // The capture goes in at its own pixels.
+    QVERIFY(pdf.contains("/Width 675"));
+    QVERIFY(pdf.contains("/Height 687"));
+}
+
+void PrintFitTest::reportsAPdfThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("locked");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString path = folder + "/page.pdf";
+    QVERIFY(!printpage::writePdf(path, capture({10, 10}), {210, 210}, QPageLayout::Portrait).isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(PrintFitTest)
+#include "print_fit_test.moc"

@@ -1,0 +1,182 @@
+// The rules behind the Step 2 screen: which dropped files are listed, the
+// size of the record picture, and how an image is stored in the book's
+// folder without replacing a different one.
+
+#include "register/dropped_files.h"
+#include "register/image_store.h"
+#include "register/picture_fit.h"
+#include "support/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class RegisterRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void localFiles();
+    void imageEnding_data();
+    void imageEnding();
+    void recordPicture_data();
+    void recordPicture();
+    void plainFileName_data();
+    void plainFileName();
+    void numberedName_data();
+    void numberedName();
+    void planKeepsDifferentImages();
+    void copyRefusesAnExistingFile();
+};
+
+void RegisterRulesTest::localFiles()
+{
+    const QList<QUrl> urls{QUrl("file:///home/u/写真/a.jpg"), QUrl("https://example.org/b.jpg"),
+                           QUrl("file:///tmp/with%20space.GIF")};
+    QCOMPARE(droppedfiles::localFiles(urls), (QStringList{"/home/u/写真/a.jpg", "/tmp/with space.GIF"}));
+}
+
+void RegisterRulesTest::imageEnding_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("listed");
+    for (const char *ending : {".jpg", ".gif", ".bmp", ".JPG", ".GIF", ".BMP"})
+        QTest::addRow("%s", ending) << QStringLiteral("/p/a") + ending << true;
+    QTest::newRow("mixed case") << "/p/photo.Jpg" << false;
+    QTest::newRow("jpeg") << "/p/photo.jpeg" << false;
+    QTest::newRow("text") << "/p/b.txt" << false;
+    QTest::newRow("png") << "/p/b.png" << false;
+}
+
+void RegisterRulesTest::imageEnding()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, listed);
+    QCOMPARE(droppedfiles::hasImageEnding(path), listed);
+}
+
+void RegisterRulesTest::recordPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("portrait 1000 x 2000") << QSize(1000, 2000) << QSize(1450, 2900);
+    QTest::newRow("landscape 2000 x 1000") << QSize(2000, 1000) << QSize(3800, 1900);
+    QTest::newRow("square") << QSize(1234, 1234) << QSize(3800, 3800);
+    QTest::newRow("nearly square landscape") << QSize(3000, 2900) << QSize(3800, 3673);
+    QTest::newRow("no picture") << QSize(0, 0) << QSize(3800, 2900);
+}
+
+void RegisterRulesTest::recordPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    QCOMPARE(picturefit::recordPicture(picture.width(), picture.height()), shown);
+}
+
+void RegisterRulesTest::plainFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("name") << "スズメ.jpg" << true;
+    QTest::newRow("leading dot") << ".hidden.jpg" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("parent") << "../a.jpg" << false;
+    QTest::newRow("sub folder") << "sub/a.jpg" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("backslash") << "sub\\a.jpg" << false;
+}
+
+void RegisterRulesTest::plainFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(imagestore::isPlainFileName(name), plain);
+}
+
+void RegisterRulesTest::numberedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("numbered");
+    QTest::newRow("extension") << "IMG_0001.JPG" << 2 << "IMG_0001_2.JPG";
+    QTest::newRow("two dots") << "a.b.jpg" << 3 << "a.b_3.jpg";
+    QTest::newRow("no extension") << "photo" << 2 << "photo_2";
+    QTest::newRow("leading dot only") << ".jpg" << 2 << ".jpg_2";
+}
+
+void RegisterRulesTest::numberedName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, k);
+    QFETCH(QString, numbered);
+    QCOMPARE(imagestore::numberedName(name, k), numbered);
+}
+
+void RegisterRulesTest::planKeepsDifferentImages()
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("book") && root.mkpath("x"));
+    const QString book = root.filePath("book");
+    const QString source = root.filePath("x/IMG_0001.JPG");
+    write(source, "new picture");
+
+    // Nothing there yet: copied under its own name.
+    imagestore::Plan plan = imagestore::plan(source, book, "IMG_0001.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("IMG_0001.JPG"));
+    QVERIFY(plan.copy);
+
+    // A different picture of that name, and of the first numbered name.
+    write(root.filePath("book/IMG_0001.JPG"), "old picture");
+    write(root.filePath("book/IMG_0001_2.JPG"), "older picture");
+    plan = imagestore::plan(source, book, "IMG_0001.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("IMG_0001_3.JPG"));
+    QVERIFY(plan.copy);
+
+    // The same bytes under a numbered name: that file is the image.
+    write(root.filePath("book/IMG_0001_3.JPG"), "new picture");
+    plan = imagestore::plan(source, book, "IMG_0001.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("IMG_0001_3.JPG"));
+    QVERIFY(!plan.copy);
+
+    // The source is the file in the book's folder itself.
+    plan = imagestore::plan(root.filePath("book/IMG_0001.JPG"), book, "IMG_0001.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("IMG_0001.JPG"));
+    QVERIFY(!plan.copy);
+    QCOMPARE(read(root.filePath("book/IMG_0001.JPG")), QByteArray("old picture"));
+}
+
+void RegisterRulesTest::copyRefusesAnExistingFile()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("a.jpg");
+    const QString target = dir.filePath("b.jpg");
+    write(source, "picture");
+    QCOMPARE(imagestore::copy(source, target), QString());
+    QCOMPARE(read(target), QByteArray("picture"));
+    write(source, "other");
+    QVERIFY(!imagestore::copy(source, target).isEmpty());
+    QCOMPARE(read(target), QByteArray("picture"));
+    QVERIFY(!imagestore::copy(dir.filePath("missing.jpg"), dir.filePath("c.jpg")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(RegisterRulesTest)
+#include "register_rules_test.moc"

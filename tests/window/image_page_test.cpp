@@ -1,0 +1,381 @@
+// The image page of the help panel: its pop-up menu, a picture pasted from
+// the clipboard, saved as a BMP file into the Step 2 list (and registered
+// from there like a dropped file), or cleared; and list edit mode.
+
+#include "support/dialog_answerer.h"
+#include "support/fixtures.h"
+#include "support/window_driver.h"
+
+#include "app/artwork.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace testsupport;
+using Screen = Form2::Screen;
+
+namespace {
+
+const QString kFilter = QStringLiteral("画像ファイル(*.jpg) (*.jpg)");
+
+// A picture of the given size in pixels, in two colours.
+QImage picture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 80, 40));
+    for (int y = 0; y < size.height() / 2; ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, QColor(30, 120, 220));
+    return image;
+}
+
+// The picture of a BMP file, and whether the file really is one.
+QImage readBmp(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() != "bmp")
+        return {};
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class ImagePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void rightButtonOpensThePictureMenu();
+    void pastedPictureIsShownToFit_data();
+    void pastedPictureIsShownToFit();
+    void pasteWithoutAPictureChangesNothing();
+    void savesABmpIntoTheList_data();
+    void savesABmpIntoTheList();
+    void cancelledSaveListsNothing();
+    void clearedPictureIsNotSaved();
+    void failedSaveIsReported();
+    void asksBeforeReplacingAFile_data();
+    void asksBeforeReplacingAFile();
+    void unsavedChangesAreAskedAboutFirst_data();
+    void unsavedChangesAreAskedAboutFirst();
+    void savedPictureIsRegisteredLikeADroppedFile();
+    void listEditModeRemovesOnlyTheListedFile();
+
+private:
+    // Opens the help panel on the image page.
+    void openImagePage(Form2 &w);
+    // Right-clicks the picture and chooses the menu item.
+    void choosePictureCommand(Form2 &w, DialogAnswerer &dialogs, const QString &item);
+
+    std::optional<QTemporaryDir> dir;   // a fresh one for every test
+    QString book;
+};
+
+void ImagePageTest::init()
+{
+    dir.emplace();
+    QVERIFY(dir->isValid());
+    book = dir->filePath("鳥類図鑑.tvx");
+    writeFile(book, bookBytes(classLines({"住んでいるところ,林の中,海辺,"}) << recordLine(1, "c", "a.jpg", "スズメ")));
+    QGuiApplication::clipboard()->clear();
+}
+
+void ImagePageTest::openImagePage(Form2 &w)
+{
+    w.show();
+    click(&w, "Command7");
+    auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QVERIFY(control<QWidget>(&w, "Image9")->isVisible());
+}
+
+void ImagePageTest::choosePictureCommand(Form2 &w, DialogAnswerer &dialogs, const QString &item)
+{
+    dialogs.chooseMenuItem(item);
+    QTest::mouseClick(control<QWidget>(&w, "Image9"), Qt::RightButton);
+    QTRY_VERIFY(dialogs.seen.size() > 0 && dialogs.seen.last().kind == SeenDialog::Kind::Menu);
+}
+
+void ImagePageTest::rightButtonOpensThePictureMenu()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    choosePictureCommand(w, dialogs, QString());
+    QCOMPARE(dialogs.seen.at(0).menu, QStringLiteral("MyPopMe"));
+    const QList<QAction *> items = control<QMenu>(&w, "MyPopMe")->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0)->text(), QStringLiteral("画像の貼り付け"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("画像の保存"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("画像の消去"));
+    // The left button opens nothing.
+    QTest::mouseClick(control<QWidget>(&w, "Image9"), Qt::LeftButton);
+    QVERIFY(!QApplication::activePopupWidget());
+    VERIFY_DIALOGS(dialogs);
+}
+
+void ImagePageTest::pastedPictureIsShownToFit_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("shown");
+    // 197 × 264 pixels: with the frame 3015 wide and 4020 high.
+    QTest::newRow("high: 2600 high") << QSize(197, 264) << QSize(1950, 2600);
+    // 129 × 96 pixels: 1995 wide and 1500 high.
+    QTest::newRow("low: its own size") << QSize(129, 96) << QSize(1995, 1500);
+    // 476 × 96 pixels: 7200 wide and 1500 high.
+    QTest::newRow("low and wide: 3600 wide") << QSize(476, 96) << QSize(3600, 750);
+}
+
+void ImagePageTest::pastedPictureIsShownToFit()
+{
+    QFETCH(QSize, pixels);
+    const QImage copied = picture(pixels);
+    QGuiApplication::clipboard()->setImage(copied);
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    choosePictureCommand(w, dialogs, "cop");
+    VERIFY_DIALOGS(dialogs);
+    auto *image9 = control<ImageBox>(&w, "Image9");
+    QTEST(QSize(twips::width(image9), twips::height(image9)), "shown");
+    QCOMPARE(image9->picture().convertToFormat(QImage::Format_RGB32), copied);
+    QCOMPARE(control<PictureBox>(&w, "Picture2")->picture().convertToFormat(QImage::Format_RGB32), copied);
+}
+
+void ImagePageTest::pasteWithoutAPictureChangesNothing()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("文字だけ"));
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    auto *image9 = control<ImageBox>(&w, "Image9");
+    const QRect before = twips::rect(image9);
+    choosePictureCommand(w, dialogs, "cop");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(twips::rect(image9), before);
+    QCOMPARE(control<PictureBox>(&w, "Picture2")->picture(), artwork::mousePicture());
+}
+
+void ImagePageTest::savesABmpIntoTheList_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("pasted picture") << true;
+    QTest::newRow("nothing pasted: the mouse drawing") << false;
+}
+
+void ImagePageTest::savesABmpIntoTheList()
+{
+    QFETCH(bool, paste);
+    const QImage copied = picture({120, 80});
+    QGuiApplication::clipboard()->setImage(copied);
+    const QString saved = dir->filePath("test.jpg");
+    DialogAnswerer dialogs;
+    Form2 w;
+    // The book dialog was used last: the save dialog must not offer its file.
+    chooseMenu(&w, "zrs");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    openImagePage(w);
+    if (paste)
+        choosePictureCommand(w, dialogs, "cop");
+    dialogs.choose(saved);
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+
+    const SeenDialog &asked = dialogs.seen.last();
+    QVERIFY(asked.save);
+    QCOMPARE(asked.title, QStringLiteral("画像の保存"));
+    QCOMPARE(asked.text, QString());
+    QCOMPARE(asked.folder, dir->path());
+    QCOMPARE(asked.selectedFilter, kFilter);
+    // The file dialog shows the full-width spaces of the filter as plain ones.
+    QCOMPARE(asked.filters, (QStringList{kFilter, "画像ファイル (*.bmp) (*.bmp)", "画像ファイル (*.gif) (*.gif)",
+                                         "すべてのファイル (*.*) (*.*)"}));
+    QCOMPARE(w.ScreenMode, Screen::Register);
+    QCOMPARE(entries(w.List1), QStringList{saved});
+    const QImage expected = paste ? copied : artwork::mousePicture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(readFile(saved).startsWith("BM"));
+    QCOMPARE(readBmp(saved), expected);
+}
+
+void ImagePageTest::cancelledSaveListsNothing()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    click(&w, "Command4");
+    openImagePage(w);
+    dialogs.cancel();
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+    // The Step 2 screen stays set up, with its lists emptied.
+    QCOMPARE(w.ScreenMode, Screen::Register);
+    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(w.List2->count(), 0);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"鳥類図鑑.tvx"});
+}
+
+void ImagePageTest::clearedPictureIsNotSaved()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    choosePictureCommand(w, dialogs, "gcr");
+    auto *image9 = control<ImageBox>(&w, "Image9");
+    QCOMPARE(QSize(twips::width(image9), twips::height(image9)), QSize(3600, 2600));
+    QVERIFY(image9->picture().isNull());
+    QVERIFY(!control<PictureBox>(&w, "Picture2")->hasPicture());
+
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.last().text, QStringLiteral("保存する画像がありません。"));
+    QCOMPARE(w.ScreenMode, Screen::Register);
+    QCOMPARE(w.List1->count(), 0);
+}
+
+void ImagePageTest::failedSaveIsReported()
+{
+    const QString locked = dir->filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString saved = locked + "/test.jpg";
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    dialogs.choose(saved);
+    dialogs.press(QMessageBox::Ok);
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+    const SeenDialog &report = dialogs.seen.at(1);
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.title, QStringLiteral("画像の保存"));
+    QVERIFY(report.text.contains(saved));
+    QVERIFY(!QFile::exists(saved));
+    QCOMPARE(w.List1->count(), 0);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void ImagePageTest::asksBeforeReplacingAFile_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+}
+
+void ImagePageTest::asksBeforeReplacingAFile()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, replaced);
+    const QString saved = dir->filePath("a.jpg");
+    writeFile(saved, "the registered photo");
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    dialogs.choose(saved);
+    dialogs.press(answer);
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.at(1).text, QStringLiteral("「a.jpg」はすでにあります。\n上書きしますか？"));
+    QCOMPARE(readFile(saved).startsWith("BM"), replaced);
+    QCOMPARE(entries(w.List1), replaced ? QStringList{saved} : QStringList{});
+}
+
+void ImagePageTest::unsavedChangesAreAskedAboutFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<Screen>("screen");
+    QTest::newRow("keep the changes") << QMessageBox::Cancel << Screen::Make;
+    QTest::newRow("drop them") << QMessageBox::Ok << Screen::Register;
+}
+
+void ImagePageTest::unsavedChangesAreAskedAboutFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text2", "birds");
+    QVERIFY(w.DirtyFlag);
+    openImagePage(w);
+    dialogs.press(answer);
+    if (answer == QMessageBox::Ok)
+        dialogs.cancel();
+    chooseMenu(&w, "gh");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.at(0).text, QStringLiteral("図鑑が保存されていません変更を破棄しますか"));
+    QTEST(w.ScreenMode, "screen");
+    if (answer == QMessageBox::Cancel)
+        QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("birds"));
+}
+
+void ImagePageTest::savedPictureIsRegisteredLikeADroppedFile()
+{
+    const QImage copied = picture({90, 60});
+    QGuiApplication::clipboard()->setImage(copied);
+    QVERIFY(QDir().mkdir(dir->filePath("clip")));
+    const QString saved = dir->filePath("clip/test.jpg");
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    choosePictureCommand(w, dialogs, "cop");
+    dialogs.choose(saved);
+    chooseMenu(&w, "gh");
+    QCOMPARE(entries(w.List1), QStringList{saved});
+    dialogs.choose(book);
+    click(&w, "Command5");
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(control<QLineEdit>(&w, "Text7")->text(), QStringLiteral("test.jpg"));
+    typeText(&w, "Text8", "Mejiro");
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+
+    QCOMPARE(readFile(dir->filePath("test.jpg")), readFile(saved));
+    QVERIFY(readFile(book).endsWith(bookBytes({recordLine(2, "\u3000", "test.jpg", "Mejiro")}).prepend("\r\n")));
+}
+
+void ImagePageTest::listEditModeRemovesOnlyTheListedFile()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrg");
+    openImagePage(w);
+    dialogs.choose(dir->filePath("one.jpg"));
+    chooseMenu(&w, "gh");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    writePicture(dir->filePath("two.jpg"), {40, 30});
+    dropFiles(&w, "List1", {dir->filePath("two.jpg")});
+    QCOMPARE(w.List1->count(), 2);
+    const QStringList records = entries(w.List2);
+    QCOMPARE(records.size(), 1);
+
+    chooseMenu(&w, "LEON");
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(entries(w.List1), QStringList{dir->filePath("two.jpg")});
+    QCOMPARE(entries(w.List2), records);
+    QVERIFY(QFile::exists(dir->filePath("one.jpg")));
+    chooseMenu(&w, "LEOFF");
+    QVERIFY(control<QAction>(&w, "LEOFF")->isChecked());
+    QVERIFY(!control<QAction>(&w, "LEON")->isChecked());
+}
+
+QTEST_MAIN(ImagePageTest)
+#include "image_page_test.moc"

@@ -1,0 +1,396 @@
+// The print view as the user meets it: opening it for the shown record, its
+// layout, zooming, cancelling, and printing (to a PDF file where the system
+// has no printer) with the button labels left out of the printed capture.
+
+#include "support/dialog_answerer.h"
+#include "support/fixtures.h"
+#include "support/window_driver.h"
+
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/trigger_label.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+// 536 × 266 pixels: with its frame 8100 × 4050 twips, twice as wide as high.
+const QSize kWidePicture(536, 266);
+
+const QStringList kRecords{
+    recordLine(1, "よく見る", "suzume.jpg", "スズメ", {"林の中", "小さい", "", "", "", "", "", "", "", "留鳥"}),
+    recordLine(2, "", "nanashi.jpg", "", {}),
+};
+
+int pageCount(const QByteArray &pdf)
+{
+    // "/Type /Pages" is the page tree, not a page.
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// The sheet's size in points, from the page's media box "0 0 w h".
+QSizeF sheet(const QByteArray &pdf)
+{
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+// Whether every pixel of the rectangle (in twips) of image has the colour.
+bool allOf(const QImage &image, const QRect &twipsRect, QColor colour)
+{
+    const QRect pixels(twips::toPixels(twipsRect.left()), twips::toPixels(twipsRect.top()),
+                       twips::toPixels(twipsRect.width()), twips::toPixels(twipsRect.height()));
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+// Japanese text comes in as the input method commits it.
+void typeJapanese(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
+// Where the four button labels stand in the print view.
+const QRect kButtonLabels(8640, 120, 1335, 3 * 840 + 615);
+
+} // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void opensWithTheShownRecord_data();
+    void opensWithTheShownRecord();
+    void commandEightOpensItWithThePanelOpen();
+    void zoomMovesTheTextWithThePicture();
+    void cancelClosesWithoutPrinting();
+    void printsOnePage_data();
+    void printsOnePage();
+    void captureLeavesOutTheButtonLabels();
+    void asksBeforeReplacingAPdf_data();
+    void asksBeforeReplacingAPdf();
+    void reportsAPdfThatCannotBeWritten();
+
+private:
+    // Opens the book on the look-up screen, lists every record and clicks
+    // the record in row.
+    void showRecord(Form2 &w, DialogAnswerer &dialogs, int row);
+    // Opens the help panel on its page "画像拡大表示と印刷".
+    void openPrintPage(Form2 &w);
+    // The print view frmGR, while it is open.
+    QWidget *view(Form2 &w);
+
+    std::optional<QTemporaryDir> dir;   // a fresh one for every test
+    QString book;
+};
+
+void PrintTest::init()
+{
+    dir.emplace();
+    QVERIFY(dir->isValid());
+    book = dir->filePath("鳥類図鑑.tvx");
+    writeFile(book, bookBytes(classLines({"住んでいるところ,林の中,海辺,", "大きさ,小さい,"}) + kRecords));
+    writePicture(dir->filePath("suzume.jpg"), kWidePicture);
+    writePicture(dir->filePath("nanashi.jpg"), QSize(100, 300));
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a printer is installed: these tests print to a PDF file only where there is none");
+}
+
+void PrintTest::showRecord(Form2 &w, DialogAnswerer &dialogs, int row)
+{
+    w.show();
+    chooseMenu(&w, "zrs");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    click(&w, "Command4");
+    clickListEntry(&w, "List1", row);
+}
+
+void PrintTest::openPrintPage(Form2 &w)
+{
+    click(&w, "Command7");
+    auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+}
+
+QWidget *PrintTest::view(Form2 &w)
+{
+    return w.frmGR.data();
+}
+
+void PrintTest::opensWithTheShownRecord_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("wide picture, values")
+        << 0 << QRect(120, 120, 6100, 3050)
+        << QStringLiteral("スズメ : よく見る\r\n林の中\r\n小さい\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n留鳥");
+    // 100 × 300 pixels: 1560 × 4560 twips, shown in the record view's proportions.
+    QTest::newRow("no name, comment or values")
+        << 1 << QRect(120, 120, 1560, 4560) << QStringLiteral(" : \r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+void PrintTest::opensWithTheShownRecord()
+{
+    QFETCH(int, row);
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, row);
+    typeJapanese(control<QPlainTextEdit>(&w, "Text5"), QStringLiteral("庭の木で見た"));
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+
+    QWidget *frmGR = view(w);
+    QVERIFY(frmGR);
+    QVERIFY(frmGR->isVisible());
+    QVERIFY(frmGR->isWindow());
+    QCOMPARE(frmGR->objectName(), QStringLiteral("frmGR"));
+    QCOMPARE(frmGR->size(), QSize(675, 687));   // 10125 × 10305 twips
+    // Not modal: the main window stays usable.
+    QCOMPARE(frmGR->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    auto *image1 = control<ImageBox>(frmGR, "Image1");
+    QTEST(twips::rect(image1), "picture");
+    QCOMPARE(image1->picture(), w.Picture1->picture());
+    auto *label1 = control<QLabel>(frmGR, "Label1");
+    QTEST(label1->text(), "caption");
+    QCOMPARE(label1->text().count(QStringLiteral("\r\n")), 10);
+    const int below = twips::top(image1) + twips::height(image1);
+    QCOMPARE(twips::top(label1), below + 200);
+    QCOMPARE(twips::left(label1), 120);
+    auto *text1 = control<QPlainTextEdit>(frmGR, "Text1");
+    QCOMPARE(twips::top(text1), below + 150 + twips::height(label1));
+    QCOMPARE(text1->toPlainText(), QStringLiteral("庭の木で見た"));
+    // With the help panel closed Text1 keeps its width.
+    QCOMPARE(twips::width(text1), 8400);
+
+    const char *captions[] = {"キャンセル", "印刷", "画像拡大", "画像縮小"};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = control<QLabel>(frmGR, QStringLiteral("Label%1").arg(i + 2));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QString::fromUtf8(captions[i]));
+        QCOMPARE(twips::rect(label), QRect(8640, 120 + i * 840, 1335, 615));
+    }
+    QVERIFY(!control<QWidget>(frmGR, "Picture1")->isVisible());
+    QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
+}
+
+void PrintTest::commandEightOpensItWithThePanelOpen()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    openPrintPage(w);
+    // With the panel open the action button leaves printing to Command8.
+    click(&w, "Command3");
+    QVERIFY(!w.frmGR);
+    click(&w, "Command8");
+    VERIFY_DIALOGS(dialogs);
+    QWidget *frmGR = view(w);
+    QVERIFY(frmGR);
+    QCOMPARE(twips::width(control<QWidget>(frmGR, "Text1")), 6100);
+
+    // Opening it again fills the same window afresh: the zoom is gone.
+    click(frmGR, "Label4");
+    click(&w, "Command8");
+    QCOMPARE(view(w), frmGR);
+    QCOMPARE(twips::width(control<QWidget>(frmGR, "Image1")), 6100);
+}
+
+void PrintTest::zoomMovesTheTextWithThePicture()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    QWidget *frmGR = view(w);
+    auto *image1 = control<QWidget>(frmGR, "Image1");
+    auto *label1 = control<QWidget>(frmGR, "Label1");
+    auto *text1 = control<QWidget>(frmGR, "Text1");
+    const auto laidOut = [&] {
+        const int below = twips::top(image1) + twips::height(image1);
+        return twips::top(label1) == below + 200 && twips::top(text1) == below + 150 + twips::height(label1);
+    };
+
+    click(frmGR, "Label4");
+    click(frmGR, "Label4");
+    QCOMPARE(twips::rect(image1), QRect(120, 120, 8784, 4392));   // 1.44 times 6100 × 3050
+    QVERIFY(laidOut());
+    click(frmGR, "Label5");
+    QCOMPARE(twips::rect(image1), QRect(120, 120, 7320, 3660));
+    QVERIFY(laidOut());
+    click(frmGR, "Label5");
+    QCOMPARE(twips::rect(image1), QRect(120, 120, 6100, 3050));
+    QCOMPARE(twips::top(label1), 120 + 3050 + 200);
+    // The window does not grow with the picture.
+    QCOMPARE(frmGR->size(), QSize(675, 687));
+}
+
+void PrintTest::cancelClosesWithoutPrinting()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    QStringList requests;
+    connect(w.Label27, &TriggerLabel::captionChanged, [&](const QString &caption) { requests << caption; });
+    click(view(w), "Label2");
+    QTRY_VERIFY(!w.frmGR);
+    VERIFY_DIALOGS(dialogs);   // no dialog to print to a file
+    QCOMPARE(requests, QStringList{"NO"});
+    QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
+}
+
+void PrintTest::printsOnePage_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QSizeF>("sheet");
+    QTest::newRow("縦") << false << QSizeF(595, 842);
+    QTest::newRow("横") << true << QSizeF(842, 595);
+}
+
+void PrintTest::printsOnePage()
+{
+    QFETCH(bool, landscape);
+    const QString pdf = dir->filePath("スズメ.pdf");
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    openPrintPage(w);
+    // On its round indicator: the button takes clicks on its indicator and caption only.
+    auto *option = control<QRadioButton>(&w, landscape ? "Option11" : "Option10");
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    QVERIFY(option->isChecked());
+    click(&w, "Command8");
+    QStringList requests;
+    connect(w.Label27, &TriggerLabel::captionChanged, [&](const QString &caption) { requests << caption; });
+    dialogs.choose(pdf);
+    click(view(w), "Label3");
+    VERIFY_DIALOGS(dialogs);
+
+    const SeenDialog &asked = dialogs.seen.at(1);
+    QVERIFY(asked.save);
+    QCOMPARE(asked.filters, QStringList{"PDF ファイル(*.pdf) (*.pdf)"});
+    // "PRINT" ran the printing, which set "NO" again from inside it.
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests.contains("PRINT"));
+    QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
+    QTRY_VERIFY(!w.frmGR);
+    const QByteArray bytes = readFile(pdf);
+    QCOMPARE(pageCount(bytes), 1);
+    QTEST(sheet(bytes), "sheet");
+    // The captured print view, at its own pixels.
+    QVERIFY(bytes.contains("/Width 675"));
+    QVERIFY(bytes.contains("/Height 687"));
+}
+
+void PrintTest::captureLeavesOutTheButtonLabels()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    QWidget *frmGR = view(w);
+    QVERIFY(QTest::qWaitForWindowExposed(frmGR));
+    // Before printing the labels are there to see.
+    QVERIFY(!allOf(frmGR->grab().toImage(), kButtonLabels, Qt::white));
+
+    auto *picture1 = control<PictureBox>(frmGR, "Picture1");
+    QImage captured;
+    connect(picture1, &PictureBox::pictureChanged, [&] { captured = picture1->picture(); });
+    dialogs.cancel();
+    click(frmGR, "Label3");
+    VERIFY_DIALOGS(dialogs);
+
+    QCOMPARE(captured.size(), QSize(675, 687));
+    QVERIFY(allOf(captured, kButtonLabels, Qt::white));
+    // The capture does show the view: the picture and the values.
+    QVERIFY(!allOf(captured, QRect(120, 120, 6100, 3050), Qt::white));
+    QCOMPARE(captured.pixelColor(twips::toPixels(200), twips::toPixels(3370 + 30)), QColor(128, 255, 255));
+    // A cancelled dialog prints nothing; the view closes all the same.
+    QCOMPARE(QDir(dir->path()).entryList({"*.pdf"}), QStringList());
+    QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
+    QTRY_VERIFY(!w.frmGR);
+}
+
+void PrintTest::asksBeforeReplacingAPdf_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << QMessageBox::Yes << true;
+    QTest::newRow("no") << QMessageBox::No << false;
+}
+
+void PrintTest::asksBeforeReplacingAPdf()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    const QString pdf = dir->filePath("old.pdf");
+    writeFile(pdf, "old");
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    dialogs.choose(pdf);
+    dialogs.press(answer);
+    click(view(w), "Label3");
+    VERIFY_DIALOGS(dialogs);
+    const SeenDialog &question = dialogs.seen.at(2);
+    QCOMPARE(question.text, QStringLiteral("「old.pdf」はすでにあります。\n上書きしますか？"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QFETCH(bool, replaced);
+    QCOMPARE(readFile(pdf).startsWith("%PDF"), replaced);
+    QCOMPARE(readFile(pdf) == "old", !replaced);
+}
+
+void PrintTest::reportsAPdfThatCannotBeWritten()
+{
+    const QString locked = dir->filePath("locked");
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString pdf = locked + "/page.pdf";
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    dialogs.choose(pdf);
+    dialogs.press(QMessageBox::Ok);
+    click(view(w), "Label3");
+    VERIFY_DIALOGS(dialogs);
+    const SeenDialog &report = dialogs.seen.at(2);
+    QCOMPARE(report.icon, QMessageBox::Critical);
+    QVERIFY(report.text.contains(pdf));
+    QVERIFY(!QFile::exists(pdf));
+    QTRY_VERIFY(!w.frmGR);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"

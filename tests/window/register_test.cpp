@@ -1,0 +1,842 @@
+// Step 2: images dropped on the list, taken into the entry form, registered
+// as records of the open book and corrected, and everything that refuses or
+// fails along the way.
+
+#include "support/dialog_answerer.h"
+#include "support/fixtures.h"
+#include "support/window_driver.h"
+
+#include "platform/back_color.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace testsupport;
+using Screen = Form2::Screen;
+
+namespace {
+
+const QStringList kItems = classLines({"住んでいるところ,海辺,林の中,原っぱ,", "大きさ,大,小,"});
+
+QString record(int k)
+{
+    return recordLine(k, QStringLiteral("コメント%1").arg(k), QStringLiteral("p%1.jpg").arg(k),
+                      QStringLiteral("鳥%1").arg(k), {"海辺", "大"});
+}
+
+QStringList bookLines(int records)
+{
+    QStringList lines = kItems;
+    for (int k = 1; k <= records; ++k)
+        lines << record(k);
+    return lines;
+}
+
+QString caption(Form2 &w, const char *name) { return control<QAbstractButton>(&w, name)->text(); }
+QString text(Form2 &w, const char *name) { return control<QLineEdit>(&w, name)->text(); }
+QString label(Form2 &w, const char *name) { return control<QLabel>(&w, name)->text(); }
+QColor colour(Form2 &w, const QString &name) { return colors::backColor(control<QWidget>(&w, name)); }
+
+// Drops data that carries no file, as text dragged from an editor.
+void dropText(Form2 &w, const QString &text)
+{
+    auto *list = control<QListWidget>(&w, "List1");
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = list->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+}
+
+} // namespace
+
+class RegisterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void setUpShowsTheEntryForm();
+    void dropListsImagesInOrder();
+    void dropIsRefused_data();
+    void dropIsRefused();
+    void dropWithoutFilesOnlyEmptiesTheForm();
+    void takingProposesTheNextNumber();
+    void registersANewRecord();
+    void sameNameFromTwoFolders();
+    void correctsARecord();
+    void steppingStopsAtTheEnds();
+    void steppingWorksAfterAnotherBook();
+    void fitRecordPicture_data();
+    void fitRecordPicture();
+    void largePhotoIsDecodedAtShownSize();
+    void failedAppendKeepsTheRecord();
+    void failedCopyRegistersNothing();
+    void refusesThe992ndRecord();
+    void refusesAFileNameWithAFolder_data();
+    void refusesAFileNameWithAFolder();
+    void refusesCharactersCp932CannotHold();
+    void unreadablePictureStaysListed_data();
+    void unreadablePictureStaysListed();
+    void noBookOpenAsksForOne();
+    void nothingTakenNothingRegistered();
+    void commasBecomeFullWidth_data();
+    void commasBecomeFullWidth();
+    void listEditModeRemovesOnlyTheFile();
+    void listEditModeOnStep3RemovesTheRecordEntry();
+    void fivePhotosFromStep1ToReopening();
+
+private:
+    // Writes a book with the given number of records, each with its picture
+    // beside it, and returns its path.
+    QString makeBook(int records);
+    // Opens the book on the Step 2 screen.
+    void open(Form2 &w, const QString &path);
+    // A picture in a folder outside the book's.
+    QString photo(const QString &name, QSize size = {40, 30});
+    // Picks an entry; with nothing in List1 the pick also says that nothing is listed.
+    void pick(Form2 &w, int item, int row);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<DialogAnswerer> dialogs;
+};
+
+void RegisterTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir(dir->path()).mkpath("book"));
+    QVERIFY(QDir(dir->path()).mkpath("photos"));
+    dialogs = std::make_unique<DialogAnswerer>();
+}
+
+QString RegisterTest::makeBook(int records)
+{
+    const QString path = dir->filePath("book/鳥類図鑑.tvx");
+    writeFile(path, bookBytes(bookLines(records)));
+    for (int k = 1; k <= qMin(records, 10); ++k)
+        writePicture(dir->filePath(QStringLiteral("book/p%1.jpg").arg(k)), QSize(20 + k, 20));
+    return path;
+}
+
+void RegisterTest::open(Form2 &w, const QString &path)
+{
+    w.show();
+    chooseMenu(&w, "zrg");
+    dialogs->choose(path);
+    click(&w, "Command5");
+}
+
+QString RegisterTest::photo(const QString &name, QSize size)
+{
+    const QString path = dir->filePath("photos/" + name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writePicture(path, size);
+    return path;
+}
+
+void RegisterTest::pick(Form2 &w, int item, int row)
+{
+    if (w.List1->count() == 0)
+        dialogs->press(QMessageBox::Ok);
+    pickEntry(&w, QStringLiteral("Combo1(%1)").arg(item), row);
+}
+
+void RegisterTest::setUpShowsTheEntryForm()
+{
+    Form2 w;
+    w.show();
+    click(&w, "Command6(1)");
+    QCOMPARE(w.ScreenMode, Screen::Register);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
+    QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目登録"));
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録"));
+    QCOMPARE(caption(w, "Command4"), QStringLiteral("キャンセル"));
+    QCOMPARE(caption(w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(label(w, "Label6"), QStringLiteral("0"));
+    QCOMPARE(label(w, "Label18"), QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
+    for (const char *shown : {"List1", "Label18", "Text4", "Text7", "Text8", "Label6", "Command1", "Command2",
+                              "Command5", "Image7", "Label11", "Line3"})
+        QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
+    for (const char *hidden : {"Label22", "Image6", "Image8", "Label4", "Command10", "Command12"})
+        QVERIFY2(!control<QWidget>(&w, hidden)->isVisible(), hidden);
+    QVERIFY(!control<QWidget>(&w, "Command4")->isEnabled());
+    QVERIFY(!control<QWidget>(&w, "Text2")->isEnabled());
+    QVERIFY(!control<QWidget>(&w, "Text1(0)")->isEnabled());
+    QVERIFY(control<QWidget>(&w, "Command1")->isEnabled());
+    for (const char *green : {"Text2", "Text4", "Text7", "Text8", "Combo1(0)", "Combo1(9)"})
+        QCOMPARE(colour(w, green), colors::kGreen);
+    QCOMPARE(twips::width(control<QWidget>(&w, "Image1")), 3800);
+    QCOMPARE(twips::height(control<QWidget>(&w, "Image1")), 2900);
+    QCOMPARE(twips::left(control<QWidget>(&w, "Image1")), 120);
+}
+
+void RegisterTest::dropListsImagesInOrder()
+{
+    Form2 w;
+    open(w, makeBook(2));
+    control<QLineEdit>(&w, "Text4")->setText("前のコメント");
+    control<QComboBox>(&w, "Combo1(0)")->setEditText("海辺");
+    const QString a = dir->filePath("photos/a.jpg");
+    const QString c = dir->filePath("photos/C.GIF");
+    dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
+    QCOMPARE(entries(w.List1), (QStringList{a, c}));
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクッリクしてください。"));
+    QCOMPARE(text(w, "Text4"), QString());
+    QCOMPARE(colour(w, "Text4"), colors::kGreen);
+    QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QString());
+    // A second drop adds to the list, the same file again too.
+    dropFiles(&w, "List1", {a});
+    QCOMPARE(entries(w.List1), (QStringList{a, c, a}));
+    VERIFY_DIALOGS(*dialogs);
+}
+
+void RegisterTest::dropIsRefused_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("Step 2 before a book is open") << "zrg" << true;
+    QTest::newRow("Step 3") << "zrs" << false;
+}
+
+void RegisterTest::dropIsRefused()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, told);
+    Form2 w;
+    w.show();
+    chooseMenu(&w, menu);
+    if (told)
+        dialogs->press(QMessageBox::Ok);
+    dropFiles(&w, "List1", {photo("a.jpg")});
+    VERIFY_DIALOGS(*dialogs);
+    if (told) {
+        QCOMPARE(dialogs->seen.at(0).text, QStringLiteral("登録する図鑑を開いてください"));
+        QCOMPARE(dialogs->seen.at(0).title, QStringLiteral("メッセージ"));
+        QCOMPARE(dialogs->seen.at(0).icon, QMessageBox::Information);
+    }
+    QCOMPARE(w.List1->count(), 0);
+}
+
+void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
+{
+    Form2 w;
+    open(w, makeBook(2));
+    control<QLineEdit>(&w, "Text8")->setText("スズメ");
+    control<QComboBox>(&w, "Combo1(1)")->setEditText("大");
+    colors::setBackColor(control<QWidget>(&w, "Combo1(1)"), colors::kWhite);
+    dropText(w, "ただの文字");
+    QCOMPARE(text(w, "Text8"), QString());
+    QCOMPARE(colour(w, "Text8"), colors::kGreen);
+    QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
+    QCOMPARE(colour(w, "Combo1(1)"), colors::kGreen);
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(w.List1->count(), 0);
+    VERIFY_DIALOGS(*dialogs);
+}
+
+void RegisterTest::takingProposesTheNextNumber()
+{
+    Form2 w;
+    open(w, makeBook(12));
+    QCOMPARE(label(w, "Label6"), QStringLiteral("12"));
+    const QString picture = photo("カワセミ.jpg", {64, 48});
+    dropFiles(&w, "List1", {picture});
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("13"));
+    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(text(w, "Text7"), QStringLiteral("カワセミ.jpg"));
+    QCOMPARE(colour(w, "Text7"), colors::kFileNameFilled);
+    QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), picture);
+    QCOMPARE(w.Picture1->pixelSize(), QSize(64, 48));
+    QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
+    QVERIFY(w.DirtyFlag);
+
+    click(&w, "Command4");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("12"));
+    QCOMPARE(text(w, "Text7"), QString());
+    QCOMPARE(colour(w, "Text7"), colors::kGreen);
+    QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), QString());
+    QVERIFY(!w.Picture1->hasPicture());
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
+    QVERIFY(!control<QWidget>(&w, "Command4")->isEnabled());
+    QCOMPARE(w.List1->count(), 0);   // the entry does not come back
+
+    // Browsing back does not change the number a new record gets.
+    click(&w, "Command1");
+    click(&w, "Command1");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("10"));
+    dropFiles(&w, "List1", {picture});
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("13"));
+    VERIFY_DIALOGS(*dialogs);
+}
+
+void RegisterTest::registersANewRecord()
+{
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    const QString sparrow = photo("スズメ.jpg");
+    const QString gull = photo("カモメ.bmp");
+    dropFiles(&w, "List1", {sparrow, gull});
+    clickListEntry(&w, "List1", 0);
+    typeText(&w, "Text8", "スズメ");
+    typeText(&w, "Text4", "庭で");
+    QCOMPARE(colour(w, "Text8"), colors::kWhite);
+    pick(w, 0, 1);
+    pick(w, 1, 0);
+    QCOMPARE(colour(w, "Combo1(0)"), colors::kWhite);
+    QCOMPARE(colour(w, "Combo1(2)"), colors::kGreen);
+    click(&w, "Command3");
+
+    const QString line = "3,庭で,スズメ.jpg,スズメ,林の中,大,,,,,,,,,";
+    QCOMPARE(readFile(path), before + "\r\n" + bookBytes({line}));
+    QCOMPARE(readFile(dir->filePath("book/スズメ.jpg")), readFile(sparrow));
+    QCOMPARE(entries(w.List2).last(), line);
+    QCOMPARE(w.Book.BookLine[12], line);
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録完了"));
+    QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
+    QCOMPARE(label(w, "Label18"), QStringLiteral("画像の登録が完了しました。"));
+    QVERIFY(!w.DirtyFlag);
+
+    // The next image keeps the comment and the choices, not the name; an
+    // emptied comment and name are stored as a full-width space.
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("4"));
+    QCOMPARE(text(w, "Text8"), QString());
+    QCOMPARE(text(w, "Text4"), QStringLiteral("庭で"));
+    QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("林の中"));
+    typeText(&w, "Text4", "");
+    click(&w, "Command3");
+    const QString second = "4,\u3000,カモメ.bmp,\u3000,林の中,大,,,,,,,,,";
+    QCOMPARE(readFile(path), before + "\r\n" + bookBytes({line, second}));
+    QCOMPARE(text(w, "Text4"), QStringLiteral("\u3000"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("\u3000"));
+    QVERIFY(QFile::exists(dir->filePath("book/カモメ.bmp")));
+    VERIFY_DIALOGS(*dialogs);
+}
+
+void RegisterTest::sameNameFromTwoFolders()
+{
+    const QString path = makeBook(1);
+    const QString first = photo("x/IMG_0001.JPG", {40, 30});
+    const QString second = photo("y/IMG_0001.JPG", {30, 40});
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {first, second});
+    for (int i = 0; i < 2; ++i) {
+        clickListEntry(&w, "List1", 0);
+        click(&w, "Command3");
+    }
+    QCOMPARE(text(w, "Text7"), QStringLiteral("IMG_0001_2.JPG"));
+    QCOMPARE(readFile(dir->filePath("book/IMG_0001.JPG")), readFile(first));
+    QCOMPARE(readFile(dir->filePath("book/IMG_0001_2.JPG")), readFile(second));
+
+    // An image that already is the file in the book's folder is not copied.
+    dropFiles(&w, "List1", {dir->filePath("book/IMG_0001.JPG")});
+    clickListEntry(&w, "List1", 0);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(QDir(dir->filePath("book")).entryList({"IMG*"}), (QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"}));
+    const QStringList records = entries(w.List2);
+    QCOMPARE(records.size(), 4);
+    QVERIFY(records.at(1).startsWith("2,\u3000,IMG_0001.JPG,"));
+    QVERIFY(records.at(2).startsWith("3,\u3000,IMG_0001_2.JPG,"));
+    QVERIFY(records.at(3).startsWith("4,\u3000,IMG_0001.JPG,"));
+    QCOMPARE(readFile(path), bookBytes(kItems + QStringList{record(1)} + records.mid(1)));
+}
+
+void RegisterTest::correctsARecord()
+{
+    const QString path = makeBook(5);
+    Form2 w;
+    open(w, path);
+    click(&w, "Command1");
+    click(&w, "Command1");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥3"));
+    QCOMPARE(text(w, "Text7"), QStringLiteral("p3.jpg"));
+    QCOMPARE(w.Picture1->pixelSize(), QSize(23, 20));
+    QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("海辺"));
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+
+    typeText(&w, "Text8", "カワセミ");
+    pick(w, 1, 1);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QStringList expected = bookLines(5);
+    expected[12] = "3,コメント3,p3.jpg,カワセミ,海辺,小,,,,,,,,,";
+    QCOMPARE(readFile(path), bookBytes(expected));
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録完了"));
+    QVERIFY(!w.DirtyFlag);
+
+    // Browsing away and back shows the corrected record.
+    click(&w, "Command2");
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥4"));
+    click(&w, "Command1");
+    QCOMPARE(text(w, "Text8"), QStringLiteral("カワセミ"));
+    QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("小"));
+}
+
+void RegisterTest::steppingStopsAtTheEnds()
+{
+    Form2 w;
+    open(w, makeBook(3));
+    QCOMPARE(caption(w, "Command2"), QStringLiteral("∥"));
+    click(&w, "Command1");
+    click(&w, "Command1");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
+    QCOMPARE(caption(w, "Command1"), QStringLiteral("∥"));
+    QCOMPARE(caption(w, "Command2"), QStringLiteral(">>"));
+    click(&w, "Command1");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥1"));
+    // Stepping colours the classification boxes by their values.
+    QCOMPARE(colour(w, "Combo1(0)"), colors::kWhite);
+    QCOMPARE(colour(w, "Combo1(2)"), colors::kGreen);
+    click(&w, "Command2");
+    click(&w, "Command2");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
+    QCOMPARE(caption(w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(w, "Command1"), QStringLiteral("<<"));
+    click(&w, "Command2");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
+
+    // A missing picture shows the not-found picture, not the last one.
+    QFile::remove(dir->filePath("book/p2.jpg"));
+    click(&w, "Command1");
+    QCOMPARE(w.Picture1->picture(), w.Image5->picture());
+    VERIFY_DIALOGS(*dialogs);
+}
+
+void RegisterTest::steppingWorksAfterAnotherBook()
+{
+    const QString path = makeBook(2);
+    Form2 w;
+    open(w, path);
+    click(&w, "Command1");
+    QCOMPARE(caption(w, "Command1"), QStringLiteral("∥"));
+    click(&w, "Command5");   // close
+    chooseMenu(&w, "zrg");
+    dialogs->choose(path);
+    click(&w, "Command5");
+    click(&w, "Command1");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥1"));
+}
+
+void RegisterTest::fitRecordPicture_data()
+{
+    // Picture1 reports the picture and a 2-pixel frame on each side, in twips.
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("portrait 1500 x 3000") << QSize(96, 196) << QSize(1450, 2900);
+    QTest::newRow("landscape 3000 x 1500") << QSize(196, 96) << QSize(3800, 1900);
+    QTest::newRow("square 1500 x 1500") << QSize(96, 96) << QSize(3800, 3800);
+}
+
+void RegisterTest::fitRecordPicture()
+{
+    QFETCH(QSize, pixels);
+    QFETCH(QSize, shown);
+    Form2 w;
+    open(w, makeBook(0));
+    dropFiles(&w, "List1", {photo("p.bmp", pixels)});
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(*dialogs);
+    QWidget *image = control<QWidget>(&w, "Image1");
+    QCOMPARE(QSize(twips::width(image), twips::height(image)), shown);
+}
+
+void RegisterTest::largePhotoIsDecodedAtShownSize()
+{
+    Form2 w;
+    open(w, makeBook(0));
+    dropFiles(&w, "List1", {photo("large.jpg", {3000, 2000})});
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(*dialogs);
+    // The true size comes from the file; the picture held is only as large
+    // as it can be shown.
+    QCOMPARE(w.Picture1->pixelSize(), QSize(3000, 2000));
+    QVERIFY(qMax(w.Picture1->picture().width(), w.Picture1->picture().height()) <= picturefile::kShownMaxSide);
+    QWidget *image = control<QWidget>(&w, "Image1");
+    QCOMPARE(QSize(twips::width(image), twips::height(image)), QSize(3800, 2535));
+}
+
+void RegisterTest::failedAppendKeepsTheRecord()
+{
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg"), photo("メジロ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    typeText(&w, "Text8", "スズメ");
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    const SeenDialog &failed = dialogs->seen.last();
+    QVERIFY2(failed.text.contains(path), qPrintable(failed.text));
+    QCOMPARE(failed.icon, QMessageBox::Warning);
+
+    const QString line = "3,\u3000,スズメ.jpg,スズメ,,,,,,,,,,,";
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(entries(w.List2).last(), line);
+    QCOMPARE(w.Book.BookLine[12], line);
+    QVERIFY(w.DirtyFlag);
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+
+    // The next image cannot simply be appended behind the missing record:
+    // the whole book is written, which fails too while the file is read-only.
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("4"));
+    typeText(&w, "Text8", "メジロ");
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY2(dialogs->seen.last().text.contains(path), qPrintable(dialogs->seen.last().text));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(w.List2->count(), 4);
+
+    // Once the file can be written, "修正登録" writes the book with both.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    const QString second = "4,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
+    QCOMPARE(readFile(path), before + "\r\n" + bookBytes({line, second}));
+    QVERIFY(!w.DirtyFlag);
+}
+
+void RegisterTest::failedCopyRegistersNothing()
+{
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    const QString folder = dir->filePath("book");
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY2(dialogs->seen.last().text.contains(QDir(folder).filePath("スズメ.jpg")),
+             qPrintable(dialogs->seen.last().text));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(w.List2->count(), 2);
+    QVERIFY(w.DirtyFlag);
+    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+}
+
+void RegisterTest::refusesThe992ndRecord()
+{
+    const QString path = makeBook(991);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("992"));
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY(dialogs->seen.last().text.contains("991"));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(w.List2->count(), 991);
+    QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
+}
+
+void RegisterTest::refusesAFileNameWithAFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "../スズメ.jpg";
+    QTest::newRow("sub folder") << "sub/スズメ.jpg";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("dot") << ".";
+}
+
+void RegisterTest::refusesAFileNameWithAFolder()
+{
+    QFETCH(QString, name);
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    typeText(&w, "Text7", name);
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY(dialogs->seen.last().text.contains(name));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(w.List2->count(), 2);
+    QVERIFY(!QFile::exists(dir->filePath("スズメ.jpg")));
+    QVERIFY(!QFile::exists(dir->filePath("book/sub")));
+}
+
+void RegisterTest::refusesCharactersCp932CannotHold()
+{
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    control<QLineEdit>(&w, "Text8")->setText("波〜");
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    const QString told = dialogs->seen.last().text;
+    QVERIFY2(told.contains("「名前」") && told.contains("「〜」（U+301C）"), qPrintable(told));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(w.List2->count(), 2);
+    QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
+    QVERIFY(w.DirtyFlag);
+}
+
+void RegisterTest::unreadablePictureStaysListed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file missing") << "photos/gone.jpg" << "ファイルが見つかりません";
+    QTest::newRow("folder missing") << "nowhere/gone.jpg" << "フォルダが見つかりません";
+    QTest::newRow("not a picture") << "photos/text.jpg" << "画像として読めません";
+}
+
+void RegisterTest::unreadablePictureStaysListed()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, reason);
+    writeFile(dir->filePath("photos/text.jpg"), "not a picture");
+    const QString path = dir->filePath(entry);
+    Form2 w;
+    open(w, makeBook(2));
+    dropFiles(&w, "List1", {path});
+    dialogs->press(QMessageBox::Ok);
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(*dialogs);
+    const QString told = dialogs->seen.last().text;
+    QVERIFY2(told.contains(path) && told.contains(reason), qPrintable(told));
+    QCOMPARE(entries(w.List1), QStringList{path});
+    QCOMPARE(text(w, "Text7"), QString());
+    QCOMPARE(label(w, "Label6"), QStringLiteral("2"));
+    QVERIFY(!w.DirtyFlag);
+}
+
+void RegisterTest::noBookOpenAsksForOne()
+{
+    const QString path = makeBook(2);
+    Form2 w;
+    open(w, path);
+    // Setting the screen up again keeps the name but closes the book, as
+    // saving a picture from the image page does before listing it.
+    chooseMenu(&w, "zrg");
+    QCOMPARE(text(w, "Text2"), QStringLiteral("鳥類図鑑"));
+    QCOMPARE(caption(w, "Command5"), QStringLiteral("図鑑を開く"));
+    w.List1->addItem(photo("スズメ.jpg"));
+    dialogs->press(QMessageBox::Ok);
+    clickListEntry(&w, "List1", 0);
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.size(), 3);   // the open dialog, then twice the request
+    for (const SeenDialog &seen : dialogs->seen.mid(1)) {
+        QCOMPARE(seen.text, QStringLiteral("登録する図鑑を開いてください"));
+        QCOMPARE(seen.title, QStringLiteral("図鑑名入力メッセージ"));
+    }
+    QCOMPARE(w.List1->count(), 1);
+    QVERIFY(!w.DirtyFlag);
+}
+
+void RegisterTest::nothingTakenNothingRegistered()
+{
+    const QString path = makeBook(2);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.last().text, QStringLiteral("登録するものがありません"));
+    QCOMPARE(dialogs->seen.last().title, QStringLiteral("図鑑登録メッセージ"));
+    QCOMPARE(dialogs->seen.last().icon, QMessageBox::Information);
+    QCOMPARE(readFile(path), before);
+}
+
+void RegisterTest::commasBecomeFullWidth_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("paste");
+    for (const char *box : {"Text4", "Text7", "Text8", "Combo1(2)"}) {
+        QTest::addRow("%s typed", box) << box << false;
+        QTest::addRow("%s pasted", box) << box << true;
+    }
+}
+
+void RegisterTest::commasBecomeFullWidth()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, paste);
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrg");
+    QWidget *target = control<QWidget>(&w, box);
+    auto *edit = qobject_cast<QComboBox *>(target) ? qobject_cast<QComboBox *>(target)->lineEdit()
+                                                   : qobject_cast<QLineEdit *>(target);
+    edit->setFocus();
+    if (paste) {
+        QGuiApplication::clipboard()->setText("a,b,");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        typeKeys(edit, "a,b,");
+    }
+    QCOMPARE(edit->text(), QStringLiteral("a，b，"));
+    QCOMPARE(edit->cursorPosition(), 4);
+    // A pasted line break would split the record's line in the book.
+    QGuiApplication::clipboard()->setText("x\r\ny\nz");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("a，b，x y z"));
+}
+
+void RegisterTest::listEditModeRemovesOnlyTheFile()
+{
+    Form2 w;
+    open(w, makeBook(2));
+    const QString a = photo("a.jpg");
+    const QString b = photo("b.jpg");
+    dropFiles(&w, "List1", {a, b});
+    chooseMenu(&w, "LEON");
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(entries(w.List1), QStringList{b});
+    QCOMPARE(w.List2->count(), 2);
+    QCOMPARE(label(w, "Label21"), QStringLiteral("データ総数  1"));
+    QCOMPARE(text(w, "Text7"), QString());
+    QVERIFY(!w.DirtyFlag);
+}
+
+void RegisterTest::listEditModeOnStep3RemovesTheRecordEntry()
+{
+    const QString path = makeBook(3);
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrs");
+    dialogs->choose(path);
+    click(&w, "Command5");
+    click(&w, "Command4");   // list all records
+    chooseMenu(&w, "LEON");
+    clickListEntry(&w, "List1", 1);
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(entries(w.List1), (QStringList{"鳥1", "鳥3"}));
+    QCOMPARE(entries(w.List3), (QStringList{record(1), record(3)}));
+    QCOMPARE(label(w, "Label21"), QStringLiteral("データ総数  2"));
+}
+
+// A user makes a book on Step 1, registers five dropped photos with names,
+// comments and values, corrects one, and finds all five on opening it again.
+void RegisterTest::fivePhotosFromStep1ToReopening()
+{
+    const QString path = dir->filePath("book/野鳥図鑑.tvx");
+    const QStringList names{"スズメ", "カモメ", "カワセミ", "ツバメ", "メジロ"};
+    QStringList photos;
+    for (int k = 0; k < 5; ++k)
+        photos << photo(QStringLiteral("bird%1.jpg").arg(k + 1), QSize(30 + k, 20));
+    {
+        Form2 w;
+        w.show();
+        chooseMenu(&w, "zmk");
+        typeText(&w, "Text2", "野鳥図鑑");
+        typeText(&w, "Text1(0)", "住んでいるところ");
+        for (const char *value : {"海辺", "林の中"}) {
+            typeKeys(control<QComboBox>(&w, "Combo1(0)")->lineEdit(), value);
+            pressEnter(&w, "Combo1(0)");
+        }
+        typeText(&w, "Text1(1)", "色");
+        for (const char *value : {"茶", "白", "青"}) {
+            typeKeys(control<QComboBox>(&w, "Combo1(1)")->lineEdit(), value);
+            pressEnter(&w, "Combo1(1)");
+        }
+        dialogs->choose(path);
+        click(&w, "Command3");
+
+        chooseMenu(&w, "zrg");
+        dialogs->choose(path);
+        click(&w, "Command5");
+        dropFiles(&w, "List1", photos);
+        for (int k = 0; k < 5; ++k) {
+            clickListEntry(&w, "List1", 0);
+            typeText(&w, "Text8", names.at(k));
+            typeText(&w, "Text4", QStringLiteral("%1番目に見た").arg(k + 1));
+            pick(w, 0, k % 2);
+            pick(w, 1, k % 3);
+            click(&w, "Command3");
+            QVERIFY(!w.DirtyFlag);
+        }
+        // Correct the second record.
+        for (int k = 0; k < 4; ++k)
+            click(&w, "Command1");
+        click(&w, "Command2");
+        QCOMPARE(text(w, "Text8"), QStringLiteral("カモメ"));
+        typeText(&w, "Text8", "ウミネコ");
+        click(&w, "Command3");
+        VERIFY_DIALOGS(*dialogs);
+    }
+
+    const QStringList values{"海辺", "林の中"};
+    const QStringList colours{"茶", "白", "青"};
+    QStringList expected = classLines({"住んでいるところ,海辺,林の中,", "色,茶,白,青,"});
+    for (int k = 0; k < 5; ++k)
+        expected << recordLine(k + 1, QStringLiteral("%1番目に見た").arg(k + 1), QStringLiteral("bird%1.jpg").arg(k + 1),
+                               k == 1 ? QStringLiteral("ウミネコ") : names.at(k), {values.at(k % 2), colours.at(k % 3)});
+    QCOMPARE(readFile(path), bookBytes(expected));
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(readFile(dir->filePath(QStringLiteral("book/bird%1.jpg").arg(k + 1))), readFile(photos.at(k)));
+
+    Form2 w;
+    open(w, path);
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(entries(w.List2), expected.mid(10));
+    QCOMPARE(label(w, "Label6"), QStringLiteral("5"));
+    for (int k = 4; k >= 1; --k)
+        click(&w, "Command1");
+    QCOMPARE(text(w, "Text8"), QStringLiteral("スズメ"));
+    click(&w, "Command2");
+    QCOMPARE(text(w, "Text8"), QStringLiteral("ウミネコ"));
+    QCOMPARE(text(w, "Text4"), QStringLiteral("2番目に見た"));
+    QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("林の中"));
+    QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("白"));
+    QCOMPARE(w.Picture1->pixelSize(), QSize(31, 20));
+}
+
+QTEST_MAIN(RegisterTest)
+#include "register_test.moc"
