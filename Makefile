@@ -1,11 +1,15 @@
 # The two commands a new user needs: `make run` and `make test`.
 # Both install the Debian packages the build needs (once), configure and build.
-# `make fuzz` and `make bench` are for developers.
+# `make install` (PREFIX, default /usr/local) puts the program, its desktop
+# entry and icon and the sample book under PREFIX.
+# `make fuzz`, `make bench`, `make screenshots` and `make sample-book` are for developers.
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-noto-cjk
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+SCREENSHOT_PACKAGES := xvfb
+PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CONFIG   := -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -25,7 +29,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all run test test-sanitized packages build fuzz clean
+.PHONY: all run test test-sanitized packages build fuzz bench clean install screenshots sample-book
 
 all: build
 
@@ -60,5 +64,33 @@ fuzz: packages
 	build-fuzz/fuzz/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
 
+# sudo only when PREFIX (or the folder it will be made in) is not writable.
+install: build
+	@target=$(PREFIX); while [ ! -e "$$target" ]; do target=$$(dirname "$$target"); done; \
+	if [ -w "$$target" ]; then cmake --install $(BUILD) --prefix $(PREFIX); \
+	else sudo cmake --install $(BUILD) --prefix $(PREFIX); fi
+
+# The README's pictures of the real window, taken under Xvfb (docs/*.png),
+# and the same screens at 200 % in $(BUILD)/screenshots-200.
+screenshots: packages
+	$(call install_missing,$(SCREENSHOT_PACKAGES))
+	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
+	cmake --build $(BUILD) --target screenshot -j$(JOBS)
+	tools/screenshots.sh $(BUILD)
+
+# Draws the sample bird book's pictures and writes its book file again.
+sample-book: packages
+	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
+	cmake --build $(BUILD) --target make_sample_book -j$(JOBS)
+	./$(BUILD)/tools/make_sample_book samples/鳥類図鑑
+
+# Measures the program against bare Qt baselines on a book of 991 records
+# with real-size photos; prints the table, writes bench/results.md and fails
+# when a target is missed.
+bench: packages
+	cmake -S . -B build-bench $(CONFIG) >/dev/null
+	cmake --build build-bench --target tavinex_bench -j$(JOBS)
+	$(TEST_ENV) build-bench/bench/tavinex_bench
+
 clean:
-	rm -rf $(BUILD) build-sanitized build-fuzz
+	rm -rf $(BUILD) build-sanitized build-fuzz build-bench

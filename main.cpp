@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/quit_when_shown.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     Form2 window;
+    quitWhenShown(&window);
     window.show();
     return app.exec();
 }

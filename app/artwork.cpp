@@ -56,15 +56,17 @@ void drawBird(QPainter &p, double x, double y, double size, const QColor &body, 
 
 } // namespace
 
-QImage titlePicture()
+QImage titlePicture(QSize size)
 {
-    QImage image = canvas(934, 626);
+    QImage image = canvas(size.width(), size.height());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 934 x 626 plan.
+    p.scale(size.width() / 934.0, size.height() / 626.0);
     QLinearGradient sky(0, 0, 0, 626);
     sky.setColorAt(0, QColor(150, 205, 245));
     sky.setColorAt(0.65, QColor(225, 242, 250));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRectF(0, 0, 934, 626), sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 236, 150));
     p.drawEllipse(QPointF(790, 110), 55, 55);
@@ -188,7 +190,7 @@ QImage notFoundPicture()
 
 QImage mousePicture()
 {
-    QImage image = canvas(240, 173, Qt::white);
+    QImage image = canvas(kMousePictureSize.width(), kMousePictureSize.height(), Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The mouse body, its cable and the right button marked red.

@@ -4,14 +4,18 @@
 // picture, the mouse that invites a right click and the "LIST" arrow.
 
 #include <QImage>
+#include <QSize>
 
 namespace artwork {
 
-QImage titlePicture();
+// The title picture drawn at the given size in device pixels, so that the
+// start screen shows it without scaling.
+QImage titlePicture(QSize size);
 QImage stepIcon(int step);   // 1, 2 or 3
 QImage logo(int size = 96);
 QImage notFoundPicture();
 QImage mousePicture();
+constexpr QSize kMousePictureSize{240, 173};
 QImage listArrow();
 
 } // namespace artwork

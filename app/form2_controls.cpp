@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -40,21 +41,22 @@ void Form2::createControls()
     createStartScreen(client);
     createStepControls(client);
     createHelpPanel(client);
-    // The window's height stays; its width tells whether the panel is open.
+    // The window's height stays; its width (set by ResetWindow) tells
+    // whether the panel is open.
     client->setMinimumHeight(twips::toPixels(kClientHeight));
-    setWindowWidthTwips(7800);
 }
 
 void Form2::createStartScreen(QWidget *client)
 {
     // Image1 comes first so that every later control lies above it.
     Image1 = make<ImageBox>(client, "Image1", 450, 120, 7000, 4700);
-    Image1->setPicture(artwork::titlePicture());
+    const QImage title = artwork::titlePicture(Image1->size() * qApp->devicePixelRatio());
+    Image1->setPicture(title);
     Image4 = make<ImageBox>(client, "Image4", 0, 0, 0, 0);
-    Image4->setPicture(artwork::titlePicture());
+    Image4->setPicture(title);
     Image4->hide();
     Image5 = make<ImageBox>(client, "Image5", 0, 0, 0, 0);
-    Image5->setPicture(artwork::notFoundPicture());
+    Image5->setPicture(&artwork::notFoundPicture);
     Image5->hide();
 
     Label25 = label(client, "Label25", {}, 120, 4950, 7560, 3000);
@@ -136,11 +138,11 @@ void Form2::createStepControls(QWidget *client)
     Label22 = label(client, "Label22", QStringLiteral("緑色のテキストボックスに“項目”を入力、エンターで登録します。"),
                     4350, 4560, 2420, 840);
     Image6 = make<ImageBox>(client, "Image6", 6840, 4660, 720, 720);
-    Image6->setPicture(artwork::stepIcon(1));
+    Image6->setPicture(Command6[0]->icon().pixmap(96).toImage());
     Image7 = make<ImageBox>(client, "Image7", 6840, 4660, 720, 720);
-    Image7->setPicture(artwork::stepIcon(2));
+    Image7->setPicture(Command6[1]->icon().pixmap(96).toImage());
     Image8 = make<ImageBox>(client, "Image8", 6840, 4660, 720, 720);
-    Image8->setPicture(artwork::stepIcon(3));
+    Image8->setPicture(Command6[2]->icon().pixmap(96).toImage());
 
     Frame1 = make<QGroupBox>(client, "Frame1", 120, 5420, 7560, 2640);
     const char *headings[] = {"大項目", "小項目", "大項目", "小項目"};

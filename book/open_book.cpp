@@ -114,8 +114,10 @@ void Form2::ReloadRecordLines()
 {
     const bookfile::ReadResult read = bookfile::read(Book.BookPath);
     if (read.status != bookfile::ReadResult::Status::Ok) {
+        // The records read before stay, so the book can still be looked up.
         tellCannotRead(this, Book.BookPath, read);
         return;
     }
+    List2->clear();
     fillRecordLines(read.lines);
 }

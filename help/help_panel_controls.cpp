@@ -53,7 +53,7 @@ void Form2::createHelpPanel(QWidget *client)
     Label101->setStyleSheet(QStringLiteral("color: rgb(192, 0, 192);"));
     Label101->setFont(pointFont(font(), 12, true));
     Image3 = make<ImageBox>(Frame101, "Image3", 5280, 160, 1440, 720);
-    Image3->setPicture(artwork::listArrow());
+    Image3->setPicture(&artwork::listArrow);
     Image3->hide();
     Label401 = label(Frame101, "Label401", {}, 240, 720, 4440, 2280);
     Label401->setStyleSheet(QStringLiteral("background: rgb(250, 250, 250); border: 1px solid rgb(200, 200, 200);"));
@@ -114,8 +114,8 @@ void Form2::createHelpPanel(QWidget *client)
     Image9 = make<ImageBox>(Frame301, "Image9", 240, 240, 3600, 2600);
     Picture2 = make<PictureBox>(Frame301, "Picture2", 0, 0, 0, 0);
     Picture2->hide();
-    Picture2->setPicture(artwork::mousePicture());
-    Image9->setPicture(Picture2->picture());
+    Picture2->setPicture(artwork::kMousePictureSize, &artwork::mousePicture);
+    Image9->setPicture([this] { return Picture2->picture(); });
     Label26 = plainLabel(Frame301, "Label26", helptexts::imagePageUse(), 240, 4440, 6600, 900);
     Label26->setStyleSheet(QStringLiteral("color: blue;"));
     Label17 = plainLabel(Frame301, "Label17", helptexts::imagePageSteps(), 240, 5460, 6600, 2940);
@@ -129,8 +129,9 @@ void Form2::createHelpPanel(QWidget *client)
     Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2780, 6900, 300);
     Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 3120, 6900, 4800);
     Text501->setReadOnly(true);
-    Text501->setPlainText(helptexts::guide());
+    // The scroll bar first: the guide is laid out once, at its final width.
     Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text501->setPlainText(helptexts::guide());
     Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
     Command13->setText(QStringLiteral("文字の拡大"));
 

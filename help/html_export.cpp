@@ -127,20 +127,23 @@ void Form2::BuildHtmlTables()
     // be shown in the picture area as the export leaves it.
     QList<htmlpage::Entry> entries;
     QString lastMeasured;
+    QSize lastSize;
     for (int k = 0; k < List3->count(); ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         htmlpage::Entry entry = htmlpage::fromRecordLine(listName, List3->item(k)->text());
         const QString path = QDir(BookFolder).filePath(entry.fileName);
         entry.pixelSize = entry.fileName.isEmpty() ? QSize() : picturefile::headerSize(path);
-        if (entry.pixelSize.isValid())
+        if (entry.pixelSize.isValid()) {
             lastMeasured = path;
+            lastSize = entry.pixelSize;
+        }
         entries.append(entry);
     }
     HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
 
     if (lastMeasured.isEmpty())
         return;
-    const picturefile::Loaded loaded = picturefile::load(lastMeasured);
-    if (loaded.ok())
-        Picture1->setPicture(loaded.image, loaded.pixelSize);
+    // Decoded when it is shown, after the page is written: a photo's
+    // decoding would otherwise take longer than the whole page.
+    Picture1->setPicture(lastSize, [lastMeasured] { return picturefile::load(lastMeasured).image; });
 }

@@ -15,7 +15,6 @@ void Form2::Command10_Click()
         colors::setBackColor(combo, colors::kGreen);
     }
     clearResults();
-    List2->clear();
     ReloadRecordLines();
     appendResults(listLines(List2));
 }

@@ -7,6 +7,7 @@
 #include "make/value_guard.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -52,6 +53,9 @@ void Form2::ShowMakeScreen()
     Label20->hide();
     Label21->hide();
     Label22->show();
+    // The title picture stays, a little smaller, so that it ends above the
+    // instruction and the name box instead of running under them.
+    twips::place(Image1, 690, twips::top(Image1), 6520, 4380);
     Image6->show();
     Image7->hide();
     Image8->hide();

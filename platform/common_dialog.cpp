@@ -1,5 +1,8 @@
 #include "platform/common_dialog.h"
 
+#include "platform/sample_folder.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,7 +27,12 @@ QStringList nameFilters(const QString &filter)
 
 } // namespace
 
-CommonDialog::CommonDialog(QString &currentFolder) : m_currentFolder(currentFolder) {}
+CommonDialog::CommonDialog(QString &currentFolder)
+    : StartFolder(samplefolder::locate(QCoreApplication::applicationDirPath(),
+                                       QStringLiteral(TAVINEX_SOURCE_SAMPLES))),
+      m_currentFolder(currentFolder)
+{
+}
 
 int CommonDialog::ShowOpen(QWidget *parent) { return show(parent, false); }
 int CommonDialog::ShowSave(QWidget *parent) { return show(parent, true); }
@@ -45,9 +53,15 @@ int CommonDialog::show(QWidget *parent, bool save)
     }
     const QFileInfo proposed(FileName);
     const bool namesFolder = !FileName.isEmpty() && proposed.isAbsolute();
-    const QString folder = namesFolder ? proposed.absolutePath() : m_currentFolder;
-    if (!folder.isEmpty() && QDir(folder).exists())
-        dialog.setDirectory(folder);
+    // With no folder chosen yet, the process's folder stands for the current
+    // one: never the folder Qt's dialog last showed, which may be the samples.
+    QString folder = namesFolder                   ? proposed.absolutePath()
+                     : !m_currentFolder.isEmpty() ? m_currentFolder
+                     : save                       ? QString()
+                                                  : StartFolder;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::currentPath();
+    dialog.setDirectory(folder);
     if (!FileName.isEmpty())
         dialog.selectFile(namesFolder ? proposed.fileName() : FileName);
     dialog.setModal(true);

@@ -25,6 +25,10 @@ public:
     int FilterIndex = 1;  // 1-based entry of Filter selected first
     int Flags = 0;
     bool CancelError = false;
+    // Where an open dialog starts while no file has been chosen yet: the
+    // sample book's folder, so a newcomer finds a book to open at once. Save
+    // dialogs never start there; a new book does not belong with the samples.
+    QString StartFolder;
 
     // 0 after a choice; kCancelError when cancelled while CancelError is set.
     // Cancelled otherwise, FileName keeps its value and 0 is returned.

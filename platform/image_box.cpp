@@ -8,7 +8,24 @@ ImageBox::ImageBox(QWidget *parent) : QWidget(parent) {}
 void ImageBox::setPicture(const QImage &image)
 {
     m_picture = image;
+    m_draw = nullptr;
     update();
+}
+
+void ImageBox::setPicture(std::function<QImage()> draw)
+{
+    m_picture = QImage();
+    m_draw = std::move(draw);
+    update();
+}
+
+const QImage &ImageBox::picture() const
+{
+    if (m_draw) {
+        m_picture = m_draw();
+        m_draw = nullptr;
+    }
+    return m_picture;
 }
 
 void ImageBox::clearPicture()
@@ -18,11 +35,12 @@ void ImageBox::clearPicture()
 
 void ImageBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QImage &image = picture();
+    if (image.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    painter.drawImage(rect(), image);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

@@ -6,14 +6,19 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget *parent = nullptr);
 
     void setPicture(const QImage &image);
+    // A picture drawn only when it is first needed (shown or asked for), so
+    // that boxes hidden at start cost nothing at start.
+    void setPicture(std::function<QImage()> draw);
     void clearPicture();
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
 
 signals:
     void mousePressed(Qt::MouseButton button, const QPoint &globalPosition);
@@ -25,5 +30,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_draw;
 };

@@ -11,7 +11,20 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 void PictureBox::setPicture(const QImage &image, QSize pixelSize)
 {
     m_picture = image;
-    m_pixelSize = pixelSize.isValid() ? pixelSize : image.size();
+    m_draw = nullptr;
+    takeSize(pixelSize.isValid() ? pixelSize : image.size());
+}
+
+void PictureBox::setPicture(QSize pixelSize, std::function<QImage()> draw)
+{
+    m_picture = QImage();
+    m_draw = std::move(draw);
+    takeSize(pixelSize);
+}
+
+void PictureBox::takeSize(QSize pixelSize)
+{
+    m_pixelSize = pixelSize;
     const int frame = 2 * kFramePixels;
     twips::place(this, twips::left(this), twips::top(this),
                  twips::fromPixels(m_pixelSize.width() + frame),
@@ -20,10 +33,20 @@ void PictureBox::setPicture(const QImage &image, QSize pixelSize)
     emit pictureChanged();
 }
 
+const QImage &PictureBox::picture() const
+{
+    if (m_draw) {
+        m_picture = m_draw();
+        m_draw = nullptr;
+    }
+    return m_picture;
+}
+
 void PictureBox::clearPicture()
 {
     // The box keeps its size, as a self-sizing box does without a picture.
     m_picture = QImage();
+    m_draw = nullptr;
     update();
     emit pictureChanged();
 }
@@ -35,8 +58,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inner = rect().adjusted(kFramePixels, kFramePixels, -kFramePixels, -kFramePixels);
-    if (!m_picture.isNull())
-        painter.drawImage(inner, m_picture);
+    if (const QImage &image = picture(); !image.isNull())
+        painter.drawImage(inner, image);
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.lineWidth = kFramePixels;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,10 +18,12 @@ public:
 
     // pixelSize is the picture's own size; when not given, the image's.
     void setPicture(const QImage &image, QSize pixelSize = {});
+    // A picture of the given size drawn only when it is first needed.
+    void setPicture(QSize pixelSize, std::function<QImage()> draw);
     void clearPicture();
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    bool hasPicture() const { return m_draw || !m_picture.isNull(); }
 
     int widthTwips() const;
     int heightTwips() const;
@@ -32,6 +36,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_picture;
+    void takeSize(QSize pixelSize);
+
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_draw;
     QSize m_pixelSize;
 };

@@ -12,7 +12,9 @@ void Form2::Picture1_Change()
 {
     if (Picture1->heightTwips() > 0)
         twips::setWidth(Image1, qRound(double(twips::height(Image1)) / Picture1->heightTwips() * Picture1->widthTwips()));
-    Image1->setPicture(Picture1->picture());
+    // Taken when Image1 is drawn, so that a picture Picture1 decodes only
+    // when shown stays undecoded until then.
+    Image1->setPicture([this] { return Picture1->picture(); });
 }
 
 void Form2::FitRecordPicture()

@@ -1,34 +1,82 @@
-// Saves a picture of the main window on each screen: `screenshot OUTDIR`.
-// Used to look at the screens and to make the README's pictures.
+// Takes the README's pictures of the real window on each screen:
+// `screenshot SAMPLEFOLDER OUTDIR`. Run under an X server (tools/screenshots.sh
+// starts Xvfb); the window is driven as a user drives it, on the sample book.
 
 #include "app/main_window.h"
+#include "support/dialog_answerer.h"
+#include "support/window_driver.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QTimer>
+#include <QScreen>
+
+using namespace testsupport;
+
+namespace {
+
+// What the X server shows of the window, after every pending paint.
+void shoot(Form2 &window, const QString &path)
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(100);
+    }
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || !shot.save(path))
+        qFatal("cannot save %s", qPrintable(path));
+}
+
+// The book is opened afresh on each screen, as the user does it.
+void openBook(Form2 &window, DialogAnswerer &dialogs, const QString &book, const char *button)
+{
+    dialogs.choose(book);
+    click(&window, QString::fromLatin1(button));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 9));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+    if (argc < 3)
+        qFatal("usage: screenshot SAMPLEFOLDER OUTDIR");
+    const QDir samples(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const QString book = samples.filePath(QStringLiteral("鳥類図鑑.tvx"));
 
+    DialogAnswerer dialogs;
     Form2 window;
+    window.move(0, 0);
     window.show();
-    auto shoot = [&](const QString &name) {
-        QApplication::processEvents();
-        window.grab().save(out + u'/' + name + QStringLiteral(".png"));
-    };
-    shoot(QStringLiteral("start"));
-    window.findChild<QAction *>(QStringLiteral("zmk"))->trigger();
-    shoot(QStringLiteral("step1"));
-    window.findChild<QAction *>(QStringLiteral("zrg"))->trigger();
-    shoot(QStringLiteral("step2"));
-    window.findChild<QAction *>(QStringLiteral("zrs"))->trigger();
-    shoot(QStringLiteral("step3"));
+    shoot(window, out.filePath(QStringLiteral("start.png")));
+
+    chooseMenu(&window, QStringLiteral("zmk"));
+    openBook(window, dialogs, book, "Command4");
+    shoot(window, out.filePath(QStringLiteral("step1.png")));
+    window.DirtyFlag = false;   // nothing was changed; leave without the question
+
+    chooseMenu(&window, QStringLiteral("zrg"));
+    openBook(window, dialogs, book, "Command5");
+    dropFiles(&window, QStringLiteral("List1"), {samples.filePath(QStringLiteral("kawasemi.jpg"))});
+    clickListEntry(&window, QStringLiteral("List1"), 0);
+    shoot(window, out.filePath(QStringLiteral("step2.png")));
+    window.DirtyFlag = false;   // the picture is only looked at, not registered
+
+    chooseMenu(&window, QStringLiteral("zrs"));
+    openBook(window, dialogs, book, "Command5");
+    pickEntry(&window, QStringLiteral("Combo1(0)"), 0);   // 住んでいるところ → 海辺
+    clickListEntry(&window, QStringLiteral("List1"), 0);
+    shoot(window, out.filePath(QStringLiteral("step3.png")));
+
+    click(&window, QStringLiteral("Command7"));
+    shoot(window, out.filePath(QStringLiteral("help.png")));
+
+    if (!dialogs.allAnswered())
+        qFatal("%s", qPrintable(dialogs.report()));
     return 0;
 }

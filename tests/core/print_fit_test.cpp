@@ -1,6 +1,7 @@
 // The sizes of the print view and of the printed page, and the page itself
 // written as a PDF file.
 
+#include "support/pdf_facts.h"
 #include "support/unprivileged.h"
 
 #include "print/print_fit.h"
@@ -17,24 +18,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int pageCount(const QByteArray &pdf)
-{
-    // "/Type /Pages" is the page tree, not a page.
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    int count = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
-// The sheet's size in points, from the page's media box "0 0 w h".
-QSizeF sheet(const QByteArray &pdf)
-{
-    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
-    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 QImage capture(QSize size)
@@ -117,8 +100,8 @@ void PrintFitTest::writesOnePdfPage()
     const QString path = dir.filePath("page.pdf");
     QCOMPARE(printpage::writePdf(path, capture({675, 687}), {10185, 10365}, orientation), QString());
     const QByteArray pdf = readAll(path);
-    QCOMPARE(pageCount(pdf), 1);
-    QTEST(sheet(pdf), "sheet");
+    QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+    QTEST(testsupport::pdfSheet(pdf), "sheet");
     // The capture goes in at its own pixels.
     QVERIFY(pdf.contains("/Width 675"));
     QVERIFY(pdf.contains("/Height 687"));

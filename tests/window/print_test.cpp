@@ -4,6 +4,7 @@
 
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
+#include "support/pdf_facts.h"
 #include "support/window_driver.h"
 
 #include "platform/image_box.h"
@@ -35,24 +36,6 @@ const QStringList kRecords{
     recordLine(1, "よく見る", "suzume.jpg", "スズメ", {"林の中", "小さい", "", "", "", "", "", "", "", "留鳥"}),
     recordLine(2, "", "nanashi.jpg", "", {}),
 };
-
-int pageCount(const QByteArray &pdf)
-{
-    // "/Type /Pages" is the page tree, not a page.
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    int count = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
-// The sheet's size in points, from the page's media box "0 0 w h".
-QSizeF sheet(const QByteArray &pdf)
-{
-    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
-    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
-}
 
 // Whether every pixel of the rectangle (in twips) of image has the colour.
 bool allOf(const QImage &image, const QRect &twipsRect, QColor colour)
@@ -305,8 +288,8 @@ void PrintTest::printsOnePage()
     QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
     QTRY_VERIFY(!w.frmGR);
     const QByteArray bytes = readFile(pdf);
-    QCOMPARE(pageCount(bytes), 1);
-    QTEST(sheet(bytes), "sheet");
+    QCOMPARE(testsupport::pdfPageCount(bytes), 1);
+    QTEST(testsupport::pdfSheet(bytes), "sheet");
     // The captured print view, at its own pixels.
     QVERIFY(bytes.contains("/Width 675"));
     QVERIFY(bytes.contains("/Height 687"));

@@ -1,0 +1,228 @@
+#include "bench/figures.h"
+
+#include "bench/measure.h"
+#include "support/dialog_answerer.h"
+
+#include "app/main_window.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::DialogAnswerer;
+
+namespace bench {
+namespace {
+
+template <class T>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+void click(QWidget *window, const QString &name)
+{
+    auto *button = control<QAbstractButton>(window, name);
+    if (!button->isVisible() || !button->isEnabled())
+        qFatal("%s cannot be clicked", qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void expect(bool condition, const char *what)
+{
+    if (!condition)
+        qFatal("benchmark run went wrong: %s", what);
+}
+
+void expectAnswered(const DialogAnswerer &dialogs)
+{
+    if (!dialogs.allAnswered())
+        qFatal("dialogs: %s", qPrintable(dialogs.report()));
+}
+
+// The main window on the Step 3 screen, the book opened and, with listAll,
+// every record listed.
+std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
+{
+    auto w = std::make_unique<Form2>();
+    w->show();
+    settle();
+    w->zrs->trigger();
+    DialogAnswerer dialogs;
+    dialogs.choose(book.bookPath);
+    click(w.get(), QStringLiteral("Command5"));
+    expectAnswered(dialogs);
+    if (listAll)
+        click(w.get(), QStringLiteral("Command4"));
+    settle();
+    return w;
+}
+
+// A list as the baseline fills it, on screen like the program's.
+std::unique_ptr<QListWidget> shownList()
+{
+    auto list = std::make_unique<QListWidget>();
+    list->resize(400, 300);
+    list->show();
+    settle();
+    return list;
+}
+
+QStringList readBookLines(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QStringDecoder decoder("windows-932", QStringDecoder::Flag::Stateless);
+    const QString text = decoder(file.readAll());
+    return text.split(QStringLiteral("\r\n"));
+}
+
+QStringList containing(const QStringList &lines, const QString &value)
+{
+    QStringList kept;
+    for (const QString &line : lines)
+        if (line.contains(value))
+            kept << line;
+    return kept;
+}
+
+} // namespace
+
+Pair openBook(const BenchBook &book, int runs)
+{
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        Form2 w;
+        w.show();
+        settle();
+        w.zrs->trigger();
+        settle();
+        DialogAnswerer dialogs;
+        dialogs.choose(book.bookPath);
+        ours << elapsedMs([&] { click(&w, QStringLiteral("Command5")); });
+        expectAnswered(dialogs);
+        expect(w.List2->count() == kRecords, "the book did not open");
+
+        auto list = shownList();
+        limit << elapsedMs([&] { list->addItems(readBookLines(book.bookPath).mid(kItems)); });
+        expect(list->count() == kRecords, "baseline list");
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair listAllThenPick(const BenchBook &book, int runs)
+{
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        const auto w = lookUpWindow(book, false);
+        ours << elapsedMs([&] {
+            click(w.get(), QStringLiteral("Command4"));
+            for (int i = 0; i < kItems; ++i) {
+                // A pick from the drop-down list reaches the program as this signal.
+                auto *combo = control<QComboBox>(w.get(), QStringLiteral("Combo1(%1)").arg(i));
+                const int row = combo->findText(book.pickedValues.at(i));
+                combo->setCurrentIndex(row);
+                emit combo->activated(row);
+            }
+        });
+        const int found = w->List1->count();
+        expect(found > 0 && found < kRecords, "the picks found nothing or everything");
+
+        const QStringList all = book.recordLines;
+        auto list = shownList();
+        limit << elapsedMs([&] {
+            list->addItems(all);
+            QStringList lines = all;
+            for (const QString &value : book.pickedValues) {
+                lines = containing(lines, value);
+                list->clear();
+                list->addItems(lines);
+            }
+        });
+        expect(list->count() == found, "baseline and program found different records");
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair showLargePhoto(const BenchBook &book, int runs)
+{
+    const auto w = lookUpWindow(book, true);
+    const int row = book.largePhotoRecord;
+    const QString path = QDir(book.folder).filePath(book.pictureFiles.at(row));
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        // Another record first, so that each click shows the photo afresh.
+        w->List1->scrollToItem(w->List1->item(0));
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
+                          w->List1->visualItemRect(w->List1->item(0)).center());
+        QListWidgetItem *item = w->List1->item(row);
+        w->List1->scrollToItem(item);
+        settle();
+        const QImage before = w->Image1->picture();
+        ours << elapsedMs([&] {
+            QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+        });
+        expect(w->Picture1->pixelSize() == QSize(6000, 4000) && w->Image1->picture() != before,
+               "Image1 does not show the photo");
+
+        limit << elapsedMs([&] {
+            QImageReader reader(path);
+            expect(reader.read().size() == QSize(6000, 4000), "baseline decode");
+        });
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair exportHtml(const BenchBook &book, int runs)
+{
+    const auto w = lookUpWindow(book, true);
+    click(w.get(), QStringLiteral("Command7"));
+    control<QTabBar>(w.get(), QStringLiteral("TabStrip1"))->setCurrentIndex(0);
+    control<QLineEdit>(w.get(), QStringLiteral("Text101"))->setText(QStringLiteral("野鳥観察の記録"));
+    // No browser is started for the page.
+    control<QRadioButton>(w.get(), QStringLiteral("Option2"))->setChecked(true);
+    settle();
+    const QDir folder(book.folder);
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        const QString page = folder.filePath(QStringLiteral("export%1.html").arg(run));
+        DialogAnswerer dialogs;
+        dialogs.choose(page);
+        ours << elapsedMs([&] { click(w.get(), QStringLiteral("Command101")); });
+        expectAnswered(dialogs);
+        expect(QFile(page).size() > 991 * 200, "the page was not written");
+
+        limit << elapsedMs([&] {
+            for (const QString &file : book.pictureFiles)
+                expect(QImageReader(folder.filePath(file)).size().isValid(), "baseline header");
+        });
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair startUp(const QString &program, const QString &baseline, int runs)
+{
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        ours << processMs(program);
+        limit << processMs(baseline);
+    }
+    return {median(ours), median(limit)};
+}
+
+} // namespace bench

@@ -1,0 +1,112 @@
+// `make bench`: measures the program against the bare Qt work each figure
+// is held against, prints one table, writes it to bench/results.md and
+// exits with 1 when a target is missed. The fixtures are made first, in a
+// temporary folder, and are not timed.
+
+#include "bench/bench_book.h"
+#include "bench/figures.h"
+#include "bench/measure.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+struct Row {
+    QString figure;
+    QString limitName;
+    double ours;
+    double limit;      // below 0: held against the target itself
+    QString unit;
+    double target;     // the largest ratio, or the largest value itself
+    bool passes() const { return limit < 0 ? ours < target : ours <= target * limit; }
+};
+
+QString number(double value) { return QString::number(value, 'f', 1); }
+
+QString table(const QList<Row> &rows)
+{
+    QString text = QStringLiteral("| figure | ours | limit | ratio | target | result |\n|---|---:|---:|---:|---:|---|\n");
+    for (const Row &row : rows) {
+        const bool ratio = row.limit >= 0;
+        text += QStringLiteral("| %1 | %2 %3 | %4 | %5 | %6 | %7 |\n")
+                    .arg(row.figure, number(row.ours), row.unit,
+                         ratio ? QStringLiteral("%1 %2 (%3)").arg(number(row.limit), row.unit, row.limitName)
+                               : QStringLiteral("—"),
+                         ratio ? QStringLiteral("%1×").arg(row.ours / row.limit, 0, 'f', 2) : QStringLiteral("—"),
+                         ratio ? QStringLiteral("≤ %1×").arg(row.target) : QStringLiteral("< %1 %2").arg(row.target).arg(row.unit),
+                         row.passes() ? QStringLiteral("pass") : QStringLiteral("FAIL"));
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The look of the program, as its own start sets it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        qFatal("no temporary folder");
+    QElapsedTimer clock;
+    clock.start();
+    std::printf("Making the book of %d records and its pictures…\n", bench::kRecords);
+    std::fflush(stdout);
+    const bench::BenchBook book = bench::makeBenchBook(dir.path());
+    std::printf("  made in %.1f s\n", clock.elapsed() / 1000.0);
+    std::fflush(stdout);
+    bench::resetPeakMemory();
+
+    QList<Row> rows;
+    const auto add = [&](const QString &figure, const QString &limitName, bench::Pair pair, double target) {
+        rows << Row{figure, limitName, pair.ours, pair.limit, QStringLiteral("ms"), target};
+        std::printf("  %s: %.1f ms against %.1f ms\n", qPrintable(figure), pair.ours, pair.limit);
+        std::fflush(stdout);
+    };
+    add(QStringLiteral("open the book"), QStringLiteral("read, decode, split, fill one list"),
+        bench::openBook(book, 7), 3);
+    add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
+        bench::listAllThenPick(book, 7), 3);
+    add(QStringLiteral("click a 24-megapixel JPEG until Image1 shows it"), QStringLiteral("full decode"),
+        bench::showLargePhoto(book, 7), 0.35);
+    add(QStringLiteral("HTML export of 991 records"), QStringLiteral("read 991 image headers"),
+        bench::exportHtml(book, 5), 3);
+    rows << Row{QStringLiteral("peak resident memory after the export"), QString(), bench::peakMemoryMiB(), -1,
+                QStringLiteral("MiB"), 300};
+    add(QStringLiteral("start-up to the start screen (offscreen)"), QStringLiteral("bare QApplication + empty QMainWindow"),
+        bench::startUp(QStringLiteral(TAVINEX3_PROGRAM), QStringLiteral(STARTUP_BASELINE_PROGRAM), 9), 2);
+    // Start-up is last in the run but second to last in the table, as the
+    // memory row belongs with the export.
+    rows.move(rows.size() - 1, rows.size() - 2);
+
+    const QString result = table(rows);
+    std::printf("\n%s", qPrintable(result));
+    const QString report = QStringLiteral("# Benchmark results\n\nMeasured by `make bench` on %1 with %2 cores, Qt %3. "
+                                          "Each time is the median of several runs; the ratio is ours divided by "
+                                          "the limit, both measured in the same run.\n\n%4")
+                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")))
+                               .arg(QThread::idealThreadCount())
+                               .arg(QString::fromLatin1(qVersion()), result);
+    QFile out(QStringLiteral(BENCH_RESULTS_FILE));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(report.toUtf8()) < 0)
+        std::fprintf(stderr, "cannot write %s\n", BENCH_RESULTS_FILE);
+    for (const Row &row : rows)
+        if (!row.passes())
+            return 1;
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The sample bird book a newcomer starts with: the first open dialog starts
+// in its folder, and the book opens, lists, shows its pictures and narrows
+// to the birds of the seashore.
+
+#include "support/dialog_answerer.h"
+#include "support/window_driver.h"
+
+#include "platform/image_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+
+namespace {
+
+QString sampleFolder()
+{
+    return QDir::cleanPath(QFINDTESTDATA("../../samples/鳥類図鑑"));
+}
+
+QString sampleBook() { return sampleFolder() + QStringLiteral("/鳥類図鑑.tvx"); }
+
+void openOnLookUp(Form2 &w, DialogAnswerer &dialogs, const QString &path)
+{
+    w.show();
+    chooseMenu(&w, "zrs");
+    dialogs.choose(path);
+    click(&w, "Command5");
+}
+
+QString labelText(Form2 &w, const char *name) { return control<QLabel>(&w, name)->text(); }
+
+} // namespace
+
+class SampleBookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstOpenStartsInTheSampleBook();
+    void saveNeverStartsInTheSampleBook();
+    void laterOpenStartsWhereTheLastBookWas();
+    void hasTenItemsAndEveryPicture();
+    void narrowsToTheSeashore();
+};
+
+void SampleBookTest::firstOpenStartsInTheSampleBook()
+{
+    QVERIFY(QFileInfo::exists(sampleBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    QCOMPARE(w.CommonDialog1.StartFolder, sampleFolder());
+    openOnLookUp(w, dialogs, QStringLiteral("鳥類図鑑.tvx"));   // typed as a name in the folder shown
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.at(0).folder, sampleFolder());
+    QCOMPARE(QDir::cleanPath(w.Book.BookPath), sampleBook());
+    QCOMPARE(w.RecordCount, 12);
+}
+
+void SampleBookTest::saveNeverStartsInTheSampleBook()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text2", "野鳥");
+    dialogs.cancel();
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    const SeenDialog &asked = dialogs.seen.at(0);
+    QVERIFY(asked.save);
+    QVERIFY2(asked.folder != sampleFolder(), qPrintable(asked.folder));
+    QVERIFY(w.BookFolder.isEmpty());   // cancelled: still no folder of the user's
+}
+
+void SampleBookTest::laterOpenStartsWhereTheLastBookWas()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    QVERIFY(QFile::copy(sampleBook(), path));
+    DialogAnswerer dialogs;
+    Form2 w;
+    openOnLookUp(w, dialogs, path);
+    click(&w, "Command5");   // closes the book, back to the start screen
+    chooseMenu(&w, "zrs");
+    dialogs.cancel();
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.at(1).folder, dir.path());
+}
+
+void SampleBookTest::hasTenItemsAndEveryPicture()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    openOnLookUp(w, dialogs, sampleBook());
+    for (int i = 0; i < 10; ++i) {
+        const QString item = QStringLiteral("Text1(%1)").arg(i);
+        QVERIFY2(!control<QLineEdit>(&w, item)->text().isEmpty(), qPrintable(item));
+        QVERIFY2(!comboEntries(&w, QStringLiteral("Combo1(%1)").arg(i)).isEmpty(), qPrintable(item));
+    }
+    click(&w, "Command4");   // 全ての画像の表示
+    QCOMPARE(w.List1->count(), 12);
+    for (int row = 0; row < 12; ++row) {
+        clickListEntry(&w, "List1", row);
+        QVERIFY2(!control<ImageBox>(&w, "Image1")->picture().isNull(), qPrintable(labelText(w, "Label7")));
+        QVERIFY(!w.MissingPictureShown);
+    }
+    VERIFY_DIALOGS(dialogs);
+}
+
+void SampleBookTest::narrowsToTheSeashore()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    openOnLookUp(w, dialogs, sampleBook());
+    QCOMPARE(control<QLineEdit>(&w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
+    QCOMPARE(comboEntries(&w, "Combo1(0)").value(0), QStringLiteral("海辺"));
+    pickEntry(&w, "Combo1(0)", 0);
+    QCOMPARE(entries(w.List1), (QStringList{"カモメ", "ウミネコ", "イソヒヨドリ"}));
+    clickListEntry(&w, "List1", 2);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(labelText(w, "Label8"), QStringLiteral("イソヒヨドリ"));
+    QCOMPARE(labelText(w, "Label7"), QStringLiteral("isohiyodori.gif"));
+    QCOMPARE(control<ImageBox>(&w, "Image1")->picture().size(), QSize(640, 480));
+}
+
+QTEST_MAIN(SampleBookTest)
+#include "sample_book_test.moc"
