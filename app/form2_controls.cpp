@@ -5,6 +5,7 @@
 
 #include "app/artwork.h"
 #include "app/controls.h"
+#include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
@@ -60,15 +61,15 @@ void Form2::createStartScreen(QWidget *client)
     Image5->hide();
 
     Label25 = label(client, "Label25", {}, 120, 4950, 7560, 3000);
-    Label25->setStyleSheet(QStringLiteral("background: white; border-radius: 6px;"));
+    colors::setBackColor(Label25, colors::kWhite);
 
     // The title is drawn twice, the shadow a little below and to the right.
     Label23 = label(client, "Label23", "Tavinex-3", 660, 300, 5000, 1100);
     Label23->setFont(pointFont(font(), 34, true));
-    Label23->setStyleSheet(QStringLiteral("color: rgb(40, 70, 40);"));
+    colors::setTextColor(Label23, QColor(40, 70, 40));
     Label12 = label(client, "Label12", "Tavinex-3", 600, 240, 5000, 1100);
     Label12->setFont(pointFont(font(), 34, true));
-    Label12->setStyleSheet(QStringLiteral("color: rgb(255, 230, 120);"));
+    colors::setTextColor(Label12, QColor(255, 230, 120));
 
     const char *captions[] = {"図鑑を作る", "図鑑に登録", "図鑑で調べる", "MORIVAN\r\n 工房へ"};
     for (int i = 0; i < 4; ++i) {
@@ -91,10 +92,11 @@ void Form2::createStartScreen(QWidget *client)
 void Form2::createStepControls(QWidget *client)
 {
     Label11 = label(client, "Label11", {}, 100, 3440, 3880, 1220);
-    Label11->setStyleSheet(QStringLiteral("background: rgb(236, 244, 236); border-radius: 4px;"));
+    colors::setBackColor(Label11, QColor(236, 244, 236));
     Line3 = make<QFrame>(client, "Line3", 120, 3850, 3840, 30);
     Line3->setFrameShape(QFrame::HLine);
-    Line3->setStyleSheet(QStringLiteral("color: white; background: white;"));
+    colors::setBackColor(Line3, colors::kWhite);
+    colors::setTextColor(Line3, colors::kWhite);
 
     List1 = make<QListWidget>(client, "List1", 4080, 120, 3480, 3000);
     List2 = make<QListWidget>(client, "List2", 0, 0, 0, 0);
@@ -121,8 +123,10 @@ void Form2::createStepControls(QWidget *client)
     Label19 = label(client, "Label19", QStringLiteral("コメント"), 180, 4300, 900, 300);
     Text4 = make<QLineEdit>(client, "Text4", 1050, 4280, 2880, 330);
     Label4 = label(client, "Label4", {}, 1050, 4280, 2880, 330);
-    for (QLabel *shown : {Label7, Label8, Label4})
-        shown->setStyleSheet(QStringLiteral("background: white; padding-left: 2px;"));
+    for (QLabel *shown : {Label7, Label8, Label4}) {
+        colors::setBackColor(shown, colors::kWhite);
+        shown->setIndent(2);
+    }
     Label8->setFont(pointFont(font(), 11, true));
 
     Text3 = make<QLineEdit>(client, "Text3", 0, 0, 0, 0);

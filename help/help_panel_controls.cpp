@@ -50,18 +50,19 @@ void Form2::createHelpPanel(QWidget *client)
     // does, then the title, font size and browser choice.
     Frame101 = make<QGroupBox>(client, "Frame101", 8400, 600, 7335, 8535);
     Label101 = label(Frame101, "Label101", QStringLiteral("ＨＴＭＬ書き出しのヘルプ"), 240, 240, 4440, 400);
-    Label101->setStyleSheet(QStringLiteral("color: rgb(192, 0, 192);"));
+    colors::setTextColor(Label101, QColor(192, 0, 192));
     Label101->setFont(pointFont(font(), 12, true));
     Image3 = make<ImageBox>(Frame101, "Image3", 5280, 160, 1440, 720);
     Image3->setPicture(&artwork::listArrow);
     Image3->hide();
     Label401 = label(Frame101, "Label401", {}, 240, 720, 4440, 2280);
-    Label401->setStyleSheet(QStringLiteral("background: rgb(250, 250, 250); border: 1px solid rgb(200, 200, 200);"));
+    colors::setBackColor(Label401, QColor(250, 250, 250));
+    Label401->setFrameStyle(QFrame::Box | QFrame::Plain);
     for (int i = 0; i < 7; ++i) {
         Label201[i] = label(Frame101, indexed("Label201", i),
                             QStringLiteral("　　　画像") + (i == 0 ? QStringLiteral("１") : QString::number(i + 1)),
                             360 + (i % 4) * 1080, 840 + (i / 4) * 1080, 975, 975);
-        Label201[i]->setStyleSheet(QStringLiteral("background: rgb(192, 255, 192);"));
+        colors::setBackColor(Label201[i], QColor(192, 255, 192));
         // Small enough that the caption stays on one line in its square.
         Label201[i]->setWordWrap(false);
         Label201[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -69,7 +70,7 @@ void Form2::createHelpPanel(QWidget *client)
     }
     Label301 = plainLabel(Frame101, "Label301", helptexts::exportExplanation(), 240, 3120, 6855, 2160);
     Label501 = plainLabel(Frame101, "Label501", helptexts::browserNote(), 240, 5340, 6855, 560);
-    Label501->setStyleSheet(QStringLiteral("color: rgb(255, 128, 0);"));
+    colors::setTextColor(Label501, QColor(255, 128, 0));
     Label15 = label(Frame101, "Label15", QStringLiteral("HTML文書のタイトル"), 240, 6000, 4200, 300);
     Text101 = make<QLineEdit>(Frame101, "Text101", 240, 6300, 4200, 375);
     Label14 = label(Frame101, "Label14", QStringLiteral("フォントサイズ"), 4680, 6000, 2000, 300);
@@ -110,14 +111,14 @@ void Form2::createHelpPanel(QWidget *client)
 
     // The image page.
     Frame301 = make<QGroupBox>(client, "Frame301", 8520, 840, 7095, 8535);
-    Frame301->setStyleSheet(QStringLiteral("QGroupBox#Frame301 { background: rgb(192, 192, 192); }"));
+    colors::setBackColor(Frame301, QColor(192, 192, 192));
     Image9 = make<ImageBox>(Frame301, "Image9", 240, 240, 3600, 2600);
     Picture2 = make<PictureBox>(Frame301, "Picture2", 0, 0, 0, 0);
     Picture2->hide();
     Picture2->setPicture(artwork::kMousePictureSize, &artwork::mousePicture);
     Image9->setPicture([this] { return Picture2->picture(); });
     Label26 = plainLabel(Frame301, "Label26", helptexts::imagePageUse(), 240, 4440, 6600, 900);
-    Label26->setStyleSheet(QStringLiteral("color: blue;"));
+    colors::setTextColor(Label26, Qt::blue);
     Label17 = plainLabel(Frame301, "Label17", helptexts::imagePageSteps(), 240, 5460, 6600, 2940);
 
     // The operation guide.

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include <future>
+
 namespace {
 
 const QString kExportTitle = QStringLiteral("HTML書出し");
@@ -124,17 +126,26 @@ void Form2::BuildHtmlTables()
 {
     // The pictures lie beside the page: the folder chosen in the save dialog.
     // They are measured from their headers; only the last one is loaded, to
-    // be shown in the picture area as the export leaves it.
+    // be shown in the picture area as the export leaves it. A photo takes
+    // longer to decode than the whole page takes to write, so the last one
+    // is decoded beside the measuring and waited for only when it is shown.
+    const auto pathOf = [this](const htmlpage::Entry &entry) { return QDir(BookFolder).filePath(entry.fileName); };
+    const auto decode = [](const QString &path) {
+        return std::shared_future<QImage>(std::async(std::launch::async, [path] { return picturefile::load(path).image; }));
+    };
+    const int count = List3->count();
+    const QString lastPath = count > 0 ? pathOf(htmlpage::fromRecordLine({}, List3->item(count - 1)->text())) : QString();
+    const std::shared_future<QImage> early = lastPath.isEmpty() ? std::shared_future<QImage>() : decode(lastPath);
+
     QList<htmlpage::Entry> entries;
     QString lastMeasured;
     QSize lastSize;
-    for (int k = 0; k < List3->count(); ++k) {
+    for (int k = 0; k < count; ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         htmlpage::Entry entry = htmlpage::fromRecordLine(listName, List3->item(k)->text());
-        const QString path = QDir(BookFolder).filePath(entry.fileName);
-        entry.pixelSize = entry.fileName.isEmpty() ? QSize() : picturefile::headerSize(path);
+        entry.pixelSize = entry.fileName.isEmpty() ? QSize() : picturefile::headerSize(pathOf(entry));
         if (entry.pixelSize.isValid()) {
-            lastMeasured = path;
+            lastMeasured = pathOf(entry);
             lastSize = entry.pixelSize;
         }
         entries.append(entry);
@@ -143,7 +154,6 @@ void Form2::BuildHtmlTables()
 
     if (lastMeasured.isEmpty())
         return;
-    // Decoded when it is shown, after the page is written: a photo's
-    // decoding would otherwise take longer than the whole page.
-    Picture1->setPicture(lastSize, [lastMeasured] { return picturefile::load(lastMeasured).image; });
+    const std::shared_future<QImage> decoded = lastMeasured == lastPath ? early : decode(lastMeasured);
+    Picture1->setPicture(lastSize, [decoded] { return decoded.get(); });
 }

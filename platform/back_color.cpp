@@ -40,4 +40,12 @@ QColor backColor(const QWidget *w)
     return w->palette().color(qobject_cast<const QAbstractButton *>(w) ? QPalette::Button : QPalette::Base);
 }
 
+void setTextColor(QWidget *w, const QColor &color)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    w->setPalette(palette);
+}
+
 } // namespace colors

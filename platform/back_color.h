@@ -20,4 +20,7 @@ QColor buttonFace();
 void setBackColor(QWidget *w, const QColor &color);
 QColor backColor(const QWidget *w);
 
+// Sets the colour of a label's or a text box's text.
+void setTextColor(QWidget *w, const QColor &color);
+
 } // namespace colors

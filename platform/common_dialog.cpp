@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -39,18 +40,23 @@ int CommonDialog::ShowSave(QWidget *parent) { return show(parent, true); }
 
 int CommonDialog::show(QWidget *parent, bool save)
 {
-    QFileDialog dialog(parent, DialogTitle);
-    dialog.setObjectName(QStringLiteral("CommonDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // The program asks its own question before it replaces a file.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!m_dialog || m_dialog->parentWidget() != parent) {
+        delete m_dialog;
+        m_dialog = new QFileDialog(parent);
+        m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        // The program asks its own question before it replaces a file.
+        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        m_dialog->setModal(true);
+    }
+    QFileDialog &dialog = *m_dialog;
+    dialog.setWindowTitle(DialogTitle);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !(Flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(Filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
+    dialog.setNameFilters(filters.isEmpty() ? QStringList{QStringLiteral("*")} : filters);
+    if (!filters.isEmpty())
         dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
-    }
     const QFileInfo proposed(FileName);
     const bool namesFolder = !FileName.isEmpty() && proposed.isAbsolute();
     // With no folder chosen yet, the process's folder stands for the current
@@ -62,9 +68,12 @@ int CommonDialog::show(QWidget *parent, bool save)
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::currentPath();
     dialog.setDirectory(folder);
+    // The name typed the last time is not proposed again: a save must not
+    // fall on the last book by a plain OK.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
     if (!FileName.isEmpty())
         dialog.selectFile(namesFolder ? proposed.fileName() : FileName);
-    dialog.setModal(true);
 
     m_chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (!m_chosen)

@@ -4,8 +4,10 @@
 // also applies to the dialogs shown after it. Shown as Qt's own (not the
 // desktop's) file dialog, modal.
 
+#include <QPointer>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 class CommonDialog {
@@ -43,4 +45,7 @@ private:
 
     QString &m_currentFolder;
     bool m_chosen = false;
+    // Kept from one use to the next: making a file dialog and listing a
+    // folder of a thousand pictures anew each time is slow.
+    QPointer<QFileDialog> m_dialog;
 };

@@ -10,7 +10,7 @@
 namespace picturefile {
 
 // The longest side, in pixels, at which a picture is decoded for showing.
-constexpr int kShownMaxSide = 1200;
+constexpr int kShownMaxSide = 1000;
 
 enum class Failure { None, FileMissing, FolderMissing, Unreadable };
 

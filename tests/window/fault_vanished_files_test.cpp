@@ -13,7 +13,6 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

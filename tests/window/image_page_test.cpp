@@ -64,6 +64,7 @@ private slots:
     void savesABmpIntoTheList_data();
     void savesABmpIntoTheList();
     void cancelledSaveListsNothing();
+    void plainOkNeverSavesOverTheBook();
     void clearedPictureIsNotSaved();
     void failedSaveIsReported();
     void asksBeforeReplacingAFile_data();
@@ -227,6 +228,24 @@ void ImagePageTest::cancelledSaveListsNothing()
     QCOMPARE(w.List1->count(), 0);
     QCOMPARE(w.List2->count(), 0);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"鳥類図鑑.tvx"});
+}
+
+void ImagePageTest::plainOkNeverSavesOverTheBook()
+{
+    // The file dialog is kept between uses: the book picked in it before
+    // must not be what a plain OK in the picture's save dialog takes.
+    const QByteArray before = readFile(book);
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    openImagePage(w);
+    dialogs.choose(QString());
+    chooseMenu(&w, "gh");
+    QCOMPARE(dialogs.problems, QStringList{"file dialog did not accept "});
+    QCOMPARE(readFile(book), before);
+    QCOMPARE(w.List1->count(), 0);
 }
 
 void ImagePageTest::clearedPictureIsNotSaved()
