@@ -129,6 +129,10 @@ public:
     void ResetWindow();
     void ShowBookFields();
     void ClearLists();
+    // What every step screen's set-up does alike: the start screen's buttons,
+    // title and logo hidden, and the ten value boxes marked as still to fill.
+    void hideStartScreen();
+    void greenItemValues();
     void FinishBook();
     void Command6_Click(int index);
     void Command12_Click();

@@ -82,6 +82,20 @@ void Form2::ShowBookFields()
     Text8->clear();
 }
 
+void Form2::hideStartScreen()
+{
+    for (QToolButton *button : Command6)
+        button->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{Command12, Image10, Label12, Label23, Label25, Label13})
+        w->hide();
+}
+
+void Form2::greenItemValues()
+{
+    for (QComboBox *combo : Combo1)
+        colors::setBackColor(combo, colors::kGreen);
+}
+
 void Form2::ClearLists()
 {
     for (QComboBox *combo : Combo1)

@@ -58,15 +58,10 @@ void Form2::ShowLookUpScreen()
     QFont listFont = List1->font();
     listFont.setPointSize(14);
     List1->setFont(listFont);
-    for (QToolButton *button : Command6)
-        button->hide();
-    Command12->hide();
+    hideStartScreen();
     twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image10, Label12, Label23, Label25, Label13})
-        w->hide();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
-    for (QComboBox *combo : Combo1)
-        colors::setBackColor(combo, colors::kGreen);
+    greenItemValues();
     // The picture the start screen gets back after a record's picture was
     // not found; the not-found picture itself is never kept as that.
     if (!MissingPictureShown)

@@ -42,13 +42,9 @@ void Form2::ShowMakeScreen()
     Command1->setEnabled(false);
     Command2->setEnabled(false);
 
-    for (QToolButton *button : Command6)
-        button->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{Command12, Image10, Label12, Label23, Label25, Label13})
-        w->hide();
+    hideStartScreen();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑を作る(Step 1)"));
-    for (QComboBox *combo : Combo1)
-        colors::setBackColor(combo, colors::kGreen);
+    greenItemValues();
 
     Label20->hide();
     Label21->hide();

@@ -66,15 +66,10 @@ void Form2::ShowRegisterScreen()
     listFont.setPointSize(9);
     List1->setFont(listFont);
 
-    for (QToolButton *button : Command6)
-        button->hide();
-    Command12->hide();
+    hideStartScreen();
     twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image10, Label12, Label23, Label25, Label13})
-        w->hide();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
-    for (QComboBox *combo : Combo1)
-        colors::setBackColor(combo, colors::kGreen);
+    greenItemValues();
     Label20->hide();
     Label21->hide();
     Label18->setText(QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
