@@ -6,6 +6,7 @@
 #include "fault_files.h"
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
+#include "support/url_catcher.h"
 #include "support/window_driver.h"
 
 #include "book/book_file.h"
@@ -21,16 +22,6 @@
 using namespace testsupport;
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 QStringList bookLines()
 {

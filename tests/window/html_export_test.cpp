@@ -4,6 +4,7 @@
 
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
+#include "support/url_catcher.h"
 #include "support/window_driver.h"
 
 #include "book/cp932.h"
@@ -27,16 +28,6 @@ using namespace testsupport;
 using Screen = Form2::Screen;
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 const QString kTitle = QStringLiteral("鳥類図鑑の写真");
 

@@ -2,6 +2,7 @@
 // between the screens, and the question before unsaved changes are lost.
 
 #include "support/dialog_answerer.h"
+#include "support/url_catcher.h"
 #include "support/window_driver.h"
 
 #include "platform/image_box.h"
@@ -19,14 +20,6 @@ using Screen = Form2::Screen;
 namespace {
 
 const QString kDiscardText = QStringLiteral("図鑑が保存されていません変更を破棄しますか");
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 
@@ -111,12 +104,10 @@ void ShellTest::startButtonsLeaveTheStartScreen_data()
 void ShellTest::startButtonsLeaveTheStartScreen()
 {
     QFETCH(int, index);
-    UrlCatcher browser;
-    QDesktopServices::setUrlHandler("https", &browser, "open");
+    UrlCatcher browser(QStringLiteral("https"));
     Form2 w;
     w.show();
     click(&w, QStringLiteral("Command6(%1)").arg(index));
-    QDesktopServices::unsetUrlHandler("https");
     QTEST(w.ScreenMode, "screen");
     QCOMPARE(browser.opened.size(), index == 3 ? 1 : 0);
     for (int i = 0; i < 4; ++i)
