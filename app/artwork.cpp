@@ -111,11 +111,12 @@ QImage titlePicture(QSize size)
     return image;
 }
 
-QImage stepIcon(int step)
+QImage stepIcon(int step, int size)
 {
-    QImage image = canvas(96, 96);
+    QImage image = canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 96.0, size / 96.0);
     const QColor colours[] = {QColor(80, 160, 90), QColor(230, 140, 50), QColor(70, 120, 200)};
     const QColor colour = colours[qBound(1, step, 3) - 1];
     p.setPen(Qt::NoPen);

@@ -11,8 +11,9 @@ namespace artwork {
 // The title picture drawn at the given size in device pixels, so that the
 // start screen shows it without scaling.
 QImage titlePicture(QSize size);
-QImage stepIcon(int step);   // 1, 2 or 3
-QImage logo(int size = 96);
+// Both drawn square at the given size in device pixels.
+QImage stepIcon(int step, int size);   // step 1, 2 or 3
+QImage logo(int size);
 QImage notFoundPicture();
 QImage mousePicture();
 constexpr QSize kMousePictureSize{240, 173};

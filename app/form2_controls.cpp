@@ -64,29 +64,36 @@ void Form2::createStartScreen(QWidget *client)
     colors::setBackColor(Label25, colors::kWhite);
 
     // The title is drawn twice, the shadow a little below and to the right.
+    // The start screen keeps to the regular face: the bold one is a second
+    // large font file, and loading it would slow the start noticeably.
     Label23 = label(client, "Label23", "Tavinex-3", 660, 300, 5000, 1100);
-    Label23->setFont(pointFont(font(), 34, true));
+    Label23->setFont(pointFont(font(), 34));
     colors::setTextColor(Label23, QColor(40, 70, 40));
     Label12 = label(client, "Label12", "Tavinex-3", 600, 240, 5000, 1100);
-    Label12->setFont(pointFont(font(), 34, true));
+    Label12->setFont(pointFont(font(), 34));
     colors::setTextColor(Label12, QColor(255, 230, 120));
 
     const char *captions[] = {"図鑑を作る", "図鑑に登録", "図鑑で調べる", "MORIVAN\r\n 工房へ"};
+    // The pictures are drawn at the size shown, so painting needs no scaling.
+    const int iconSize = 72;
+    const int iconPixels = qRound(iconSize * qApp->devicePixelRatio());
     for (int i = 0; i < 4; ++i) {
         Command6[i] = make<QToolButton>(client, indexed("Command6", i), 300 + i * 1800, 5100, 1700, 2100);
         // A button shows a CR LF as a line break only without the CR.
         Command6[i]->setText(QString::fromUtf8(captions[i]).remove(u'\r'));
-        Command6[i]->setIcon(QPixmap::fromImage(i < 3 ? artwork::stepIcon(i + 1) : artwork::logo()));
-        Command6[i]->setIconSize(QSize(72, 72));
+        QPixmap icon = QPixmap::fromImage(i < 3 ? artwork::stepIcon(i + 1, iconPixels) : artwork::logo(iconPixels));
+        icon.setDevicePixelRatio(qApp->devicePixelRatio());
+        Command6[i]->setIcon(icon);
+        Command6[i]->setIconSize(QSize(iconSize, iconSize));
         Command6[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        Command6[i]->setFont(pointFont(font(), 10, true));
+        Command6[i]->setFont(pointFont(font(), 10));
     }
     Command12 = make<QPushButton>(client, "Command12", 6300, 7350, 1200, 480);
     Command12->setText(QStringLiteral("おわる"));
     Label13 = label(client, "Label13", QStringLiteral("Tavinex-3  写真でつくる自分の図鑑　　MORIVAN 工房  2026年12月"),
                     300, 7400, 5900, 400);
     Image10 = make<ImageBox>(client, "Image10", 300, 8250, 720, 720);
-    Image10->setPicture(artwork::logo());
+    Image10->setPicture(artwork::logo(qRound(Image10->width() * qApp->devicePixelRatio())));
 }
 
 void Form2::createStepControls(QWidget *client)
@@ -142,11 +149,11 @@ void Form2::createStepControls(QWidget *client)
     Label22 = label(client, "Label22", QStringLiteral("緑色のテキストボックスに“項目”を入力、エンターで登録します。"),
                     4350, 4560, 2420, 840);
     Image6 = make<ImageBox>(client, "Image6", 6840, 4660, 720, 720);
-    Image6->setPicture(Command6[0]->icon().pixmap(96).toImage());
+    Image6->setPicture(Command6[0]->icon().pixmap(Command6[0]->iconSize()).toImage());
     Image7 = make<ImageBox>(client, "Image7", 6840, 4660, 720, 720);
-    Image7->setPicture(Command6[1]->icon().pixmap(96).toImage());
+    Image7->setPicture(Command6[1]->icon().pixmap(Command6[1]->iconSize()).toImage());
     Image8 = make<ImageBox>(client, "Image8", 6840, 4660, 720, 720);
-    Image8->setPicture(Command6[2]->icon().pixmap(96).toImage());
+    Image8->setPicture(Command6[2]->icon().pixmap(Command6[2]->iconSize()).toImage());
 
     Frame1 = make<QGroupBox>(client, "Frame1", 120, 5420, 7560, 2640);
     const char *headings[] = {"大項目", "小項目", "大項目", "小項目"};
@@ -160,8 +167,6 @@ void Form2::createStepControls(QWidget *client)
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text1[i] = make<QLineEdit>(Frame1, indexed("Text1", i), column + 400, top, 1480, 360);
         Combo1[i] = make<QComboBox>(Frame1, indexed("Combo1", i), column + 1920, top, 1780, 360);
-        Combo1[i]->setEditable(true);
-        Combo1[i]->setInsertPolicy(QComboBox::NoInsert);
     }
 
     Command3 = make<QPushButton>(client, "Command3", 120, 8160, 1800, 560);

@@ -166,6 +166,9 @@ public:
     void Combo1_KeyPress(int index, int &keyAscii);
     void Text1_Change(int index);
     void Text2_Change();
+    // The value boxes get their editable fields when a step screen first shows
+    // them, which keeps eleven line edits and their pop-ups out of the start.
+    void makeValueBoxesEditable();
 
     // ---- Step 2 (register/) ----
     void ShowRegisterScreen();

@@ -75,6 +75,7 @@ void Form2::ResetWindow()
 
 void Form2::ShowBookFields()
 {
+    makeValueBoxesEditable();
     for (QWidget *w : std::initializer_list<QWidget *>{Command3, Command4, Label2, Frame1, Text2})
         w->show();
     Text4->clear();

@@ -56,6 +56,8 @@ void Form2::ToggleHelpPanel()
         HelpPanelOpen = true;
     }
     TabStrip1->setCurrentIndex(kGuideTab);
+    // Selecting the tab that is already current shows no page by itself.
+    TabStrip1_Click(kGuideTab);
 }
 
 void Form2::TabStrip1_Click(int index)

@@ -136,8 +136,10 @@ void Form2::createHelpPanel(QWidget *client)
     Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
     Command13->setText(QStringLiteral("文字の拡大"));
 
+    // Every page waits hidden until the panel opens: the guide's long text is
+    // laid out only when it can be seen.
     for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
-                          static_cast<QWidget *>(Frame301)})
+                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(Frame5)})
         page->hide();
     TabStrip1->setCurrentIndex(3);
 }

@@ -62,10 +62,20 @@ void Form2::connectMake()
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         keepValueStorable(Text1[i]);
-        keepValueStorable(Combo1[i]->lineEdit());
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         // The boxes start empty, so they start green.
         Text1_Change(i);
+    }
+}
+
+void Form2::makeValueBoxesEditable()
+{
+    if (Combo1[0]->isEditable())
+        return;
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        Combo1[i]->setEditable(true);
+        Combo1[i]->setInsertPolicy(QComboBox::NoInsert);
+        keepValueStorable(Combo1[i]->lineEdit());
         new EventHook(Combo1[i]->lineEdit(), [this, i](QEvent *event) {
             if (event->type() != QEvent::KeyPress)
                 return false;
