@@ -7,9 +7,10 @@
 namespace artwork {
 namespace {
 
-QImage canvas(int width, int height, const QColor &fill = Qt::transparent)
+QImage canvas(int width, int height, const QColor &fill = Qt::transparent,
+             QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, format);
     image.fill(fill);
     return image;
 }
@@ -58,7 +59,8 @@ void drawBird(QPainter &p, double x, double y, double size, const QColor &body, 
 
 QImage titlePicture(QSize size)
 {
-    QImage image = canvas(size.width(), size.height());
+    // Opaque, so that the start screen shows it by a plain copy.
+    QImage image = canvas(size.width(), size.height(), Qt::white, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 934 x 626 plan.
