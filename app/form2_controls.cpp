@@ -86,6 +86,8 @@ void Form2::createStartScreen(QWidget *client)
         Command6[i]->setIcon(icon);
         Command6[i]->setIconSize(QSize(iconSize, iconSize));
         Command6[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Flat until pointed at: drawing a raised frame this tall starts
+        // the painter's helper threads, which slows the first paint.
         Command6[i]->setAutoRaise(true);
     }
     Command12 = make<QPushButton>(client, "Command12", 6300, 7350, 1200, 480);
