@@ -218,6 +218,7 @@ Pair exportHtml(const BenchBook &book, int runs)
 Pair startUp(const QString &program, const QString &baseline, int runs)
 {
     QList<double> ours, limit;
+    const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {
         ours << processMs(program);
         limit << processMs(baseline);

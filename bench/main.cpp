@@ -3,6 +3,7 @@
 // exits with 1 when a target is missed. The fixtures are made first, in a
 // temporary folder, and are not timed.
 
+#include "app/program_look.h"
 #include "bench/bench_book.h"
 #include "bench/figures.h"
 #include "bench/measure.h"
@@ -11,7 +12,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -54,11 +54,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The look of the program, as its own start sets it.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    applyProgramLook();
 
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -89,7 +85,7 @@ int main(int argc, char *argv[])
     rows << Row{QStringLiteral("peak resident memory after the export"), QString(), bench::peakMemoryMiB(), -1,
                 QStringLiteral("MiB"), 300};
     add(QStringLiteral("start-up to the start screen (offscreen)"), QStringLiteral("bare QApplication + empty QMainWindow"),
-        bench::startUp(QStringLiteral(TAVINEX3_PROGRAM), QStringLiteral(STARTUP_BASELINE_PROGRAM), 9), 2);
+        bench::startUp(QStringLiteral(TAVINEX3_PROGRAM), QStringLiteral(STARTUP_BASELINE_PROGRAM), 21), 2);
     // Start-up is last in the run but second to last in the table, as the
     // memory row belongs with the export.
     rows.move(rows.size() - 1, rows.size() - 2);

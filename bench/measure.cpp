@@ -50,6 +50,21 @@ double processMs(const QString &program)
     return timer.nsecsElapsed() / 1e6;
 }
 
+OnOneCore::OnOneCore()
+{
+    CPU_ZERO(&m_previous);
+    sched_getaffinity(0, sizeof m_previous, &m_previous);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
+
+OnOneCore::~OnOneCore()
+{
+    sched_setaffinity(0, sizeof m_previous, &m_previous);
+}
+
 void resetPeakMemory()
 {
     // "5" resets the peak resident set size of this process (Linux 4.0 on).

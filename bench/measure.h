@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <sched.h>
+
 namespace bench {
 
 double elapsedMs(const std::function<void()> &action);
@@ -16,6 +18,21 @@ void settle();
 
 // Milliseconds from starting program until it exited with status 0; fatal otherwise.
 double processMs(const QString &program);
+
+// While it lives, this thread and the processes it starts stay on the core it
+// runs on: the cores of a virtual machine can differ in speed, and two
+// programs timed against each other should run on the same one.
+class OnOneCore
+{
+public:
+    OnOneCore();
+    ~OnOneCore();
+    OnOneCore(const OnOneCore &) = delete;
+    OnOneCore &operator=(const OnOneCore &) = delete;
+
+private:
+    cpu_set_t m_previous;
+};
 
 // Starts counting the peak resident memory afresh (where the kernel allows it).
 void resetPeakMemory();

@@ -3,12 +3,12 @@
 // starts Xvfb); the window is driven as a user drives it, on the sample book.
 
 #include "app/main_window.h"
+#include "app/program_look.h"
 #include "support/dialog_answerer.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QScreen>
 
 using namespace testsupport;
@@ -39,10 +39,7 @@ void openBook(Form2 &window, DialogAnswerer &dialogs, const QString &book, const
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
-    font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    applyProgramLook();
     if (argc < 3)
         qFatal("usage: screenshot SAMPLEFOLDER OUTDIR");
     const QDir samples(QString::fromLocal8Bit(argv[1]));
