@@ -167,7 +167,7 @@ public:
     void Text1_Change(int index);
     void Text2_Change();
     // The value boxes get their editable fields when a step screen first shows
-    // them, which keeps eleven line edits and their pop-ups out of the start.
+    // them, which keeps ten line edits and their pop-ups out of the start.
     void makeValueBoxesEditable();
 
     // ---- Step 2 (register/) ----
