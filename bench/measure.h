@@ -1,7 +1,8 @@
 #pragma once
 // Timing helpers: one run in milliseconds (with the events it left pending,
 // such as layouts and paints, processed), the median of several, a whole
-// process from start to exit, and the process's peak resident memory.
+// process from start to exit, keeping processes on one core, and the
+// process's peak resident memory.
 
 #include <QString>
 #include <QStringList>
