@@ -101,6 +101,11 @@ void dropFiles(QWidget *window, const QString &name, const QStringList &paths)
     QApplication::sendEvent(list->viewport(), &drop);
 }
 
+QString caption(QWidget *window, const QString &name)
+{
+    return control<QAbstractButton>(window, name)->text();
+}
+
 QStringList entries(const QListWidget *list)
 {
     QStringList result;

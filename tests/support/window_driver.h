@@ -44,6 +44,8 @@ void clickListEntry(QWidget *window, const QString &name, int row);
 // Drops the given local files on a list, as a file manager does.
 void dropFiles(QWidget *window, const QString &name, const QStringList &paths);
 
+// The caption of a button.
+QString caption(QWidget *window, const QString &name);
 QStringList entries(const QListWidget *list);
 QStringList comboEntries(QWidget *window, const QString &name);
 

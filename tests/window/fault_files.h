@@ -11,6 +11,15 @@
 
 namespace testsupport {
 
+// A small book of two records, as the program writes it.
+inline QStringList bookLines()
+{
+    QStringList lines = classLines({"住んでいるところ,海辺,林の中,", "大きさ,大,小,"});
+    lines << recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中", "小"})
+          << recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "大"});
+    return lines;
+}
+
 // Every file under folder, by its path relative to folder, with its bytes;
 // folders appear with the bytes "<folder>".
 inline QMap<QString, QByteArray> snapshot(const QString &folder)

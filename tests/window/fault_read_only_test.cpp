@@ -21,20 +21,6 @@
 
 using namespace testsupport;
 
-namespace {
-
-QStringList bookLines()
-{
-    QStringList lines = classLines({"住んでいるところ,海辺,林の中,", "大きさ,大,小,"});
-    lines << recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中", "小"})
-          << recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "大"});
-    return lines;
-}
-
-QString caption(Form2 &w, const char *name) { return control<QAbstractButton>(&w, name)->text(); }
-
-} // namespace
-
 class FaultReadOnlyTest : public QObject {
     Q_OBJECT
 private slots:
@@ -125,7 +111,7 @@ void FaultReadOnlyTest::savingANewBook()
         QVERIFY2(dialogs.seen.at(1).text.contains(path), qPrintable(dialogs.seen.at(1).text));
         QCOMPARE(snapshot(folder), before);
         QVERIFY(w.DirtyFlag);
-        QCOMPARE(caption(w, "Command3"), QStringLiteral("図鑑の保存"));
+        QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
         QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("野鳥"));
     }
     dialogs.choose(path);
@@ -174,7 +160,7 @@ void FaultReadOnlyTest::registering()
         QCOMPARE(dialogs.seen.at(0).icon, QMessageBox::Warning);
         QCOMPARE(snapshot(folder), before);
         QVERIFY(w.DirtyFlag);
-        QCOMPARE(caption(w, "Command3"), isNew ? QStringLiteral("新規登録") : QStringLiteral("修正登録"));
+        QCOMPARE(caption(&w, "Command3"), isNew ? QStringLiteral("新規登録") : QStringLiteral("修正登録"));
         QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     }
     // Writable again, the same click registers.

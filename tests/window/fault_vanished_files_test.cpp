@@ -24,16 +24,6 @@ using namespace testsupport;
 
 namespace {
 
-QStringList bookLines()
-{
-    QStringList lines = classLines({"住んでいるところ,海辺,林の中,", "大きさ,大,小,"});
-    lines << recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中", "小"})
-          << recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "大"});
-    return lines;
-}
-
-QString caption(Form2 &w, const char *name) { return control<QAbstractButton>(&w, name)->text(); }
-
 // A JPEG's bytes cut to size bytes.
 QByteArray cutJpeg(const QString &path, QSize pixels, int size)
 {
@@ -131,7 +121,7 @@ void FaultVanishedFilesTest::bookGoneBeforeANewRecord()
     const QString line = "3,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
     QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
 
     if (byFolder)
         QVERIFY(QDir().rmdir(book));

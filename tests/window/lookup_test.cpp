@@ -85,7 +85,6 @@ QStringList namesOfLines(const QListWidget *list3)
     return result;
 }
 
-QString caption(QWidget *w, const char *name) { return control<QAbstractButton>(w, name)->text(); }
 QString labelText(QWidget *w, const char *name) { return control<QLabel>(w, name)->text(); }
 QColor backColor(QWidget *w, const QString &name) { return colors::backColor(control<QWidget>(w, name)); }
 QString comboName(int i) { return QStringLiteral("Combo1(%1)").arg(i); }

@@ -30,7 +30,6 @@ QString item(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLat
 
 QLineEdit *box(Form2 &w, const QString &name) { return control<QLineEdit>(&w, name); }
 QComboBox *combo(Form2 &w, int i) { return control<QComboBox>(&w, item("Combo1", i)); }
-QString caption(Form2 &w, const char *name) { return control<QAbstractButton>(&w, name)->text(); }
 
 // Types value into the editable field of Combo1(i) and presses Enter.
 void addValue(Form2 &w, int i, const QString &value)
@@ -99,8 +98,8 @@ void MakeBookTest::setUpShowsTheEditor()
     QCOMPARE(w.ScreenMode, Screen::Make);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tavinex3・・・図鑑を作る(Step 1)"));
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目作成"));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("図鑑の保存"));
-    QCOMPARE(caption(w, "Command4"), QStringLiteral("図鑑の修正"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command4"), QStringLiteral("図鑑の修正"));
     for (const char *shown : {"Command3", "Command4", "Text2", "Label2", "Frame1", "Label22", "Image6"})
         QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
     for (const char *hidden : {"Command5", "Command1", "Command2", "List1", "Text4", "Text7", "Text8", "Label6",
@@ -143,7 +142,7 @@ void MakeBookTest::savesANewBook()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"野鳥図鑑.tvx"});   // no backup
     QCOMPARE(w.Book.BookPath, path);
     QVERIFY(!w.DirtyFlag);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command3")), colors::buttonFace());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command4")), colors::kNextButton);
     QCOMPARE(control<QLabel>(&w, "Label18")->text(), QStringLiteral("画像の登録が完了しました。"));
@@ -181,7 +180,7 @@ void MakeBookTest::reopensChangesAndSavesWithBackup()
     QCOMPARE(colors::backColor(box(w, "Text1(1)")), colors::kWhite);
     QCOMPARE(colors::backColor(box(w, "Text1(2)")), colors::kGreen);
     QVERIFY(w.DirtyFlag);   // opening puts the name into Text2
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
 
     addValue(w, 1, "大きい");
     addValue(w, 1, "小さい");
@@ -242,7 +241,7 @@ void MakeBookTest::cancelledDialogWritesNothing()
     QVERIFY(QDir(dir->path()).isEmpty());
     QVERIFY(w.DirtyFlag);
     QCOMPARE(box(w, "Text2")->text(), QStringLiteral("野鳥"));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
 }
 
 void MakeBookTest::keepsRecordsByteForByte()
@@ -570,7 +569,7 @@ void MakeBookTest::failedWriteKeepsTheBook()
     QCOMPARE(box(w, "Text2")->text(), QStringLiteral("野鳥"));
     QCOMPARE(box(w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中"}));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
 }
 
 void MakeBookTest::refusesABookOverTheLimit()

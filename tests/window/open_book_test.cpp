@@ -26,7 +26,6 @@ QStringList birdBook()
     return lines;
 }
 
-QString caption(QWidget *w, const char *name) { return control<QAbstractButton>(w, name)->text(); }
 
 } // namespace
 

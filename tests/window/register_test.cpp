@@ -47,7 +47,6 @@ QStringList bookLines(int records)
     return lines;
 }
 
-QString caption(Form2 &w, const char *name) { return control<QAbstractButton>(&w, name)->text(); }
 QString text(Form2 &w, const char *name) { return control<QLineEdit>(&w, name)->text(); }
 QString label(Form2 &w, const char *name) { return control<QLabel>(&w, name)->text(); }
 QColor colour(Form2 &w, const QString &name) { return colors::backColor(control<QWidget>(&w, name)); }
@@ -166,9 +165,9 @@ void RegisterTest::setUpShowsTheEntryForm()
     QCOMPARE(w.ScreenMode, Screen::Register);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目登録"));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録"));
-    QCOMPARE(caption(w, "Command4"), QStringLiteral("キャンセル"));
-    QCOMPARE(caption(w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録"));
+    QCOMPARE(caption(&w, "Command4"), QStringLiteral("キャンセル"));
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
     QCOMPARE(label(w, "Label6"), QStringLiteral("0"));
     QCOMPARE(label(w, "Label18"), QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
     for (const char *shown : {"List1", "Label18", "Text4", "Text7", "Text8", "Label6", "Command1", "Command2",
@@ -197,7 +196,7 @@ void RegisterTest::dropListsImagesInOrder()
     const QString c = dir->filePath("photos/C.GIF");
     dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
     QCOMPARE(entries(w.List1), (QStringList{a, c}));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
     QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクッリクしてください。"));
     QCOMPARE(text(w, "Text4"), QString());
     QCOMPARE(colour(w, "Text4"), colors::kGreen);
@@ -247,7 +246,7 @@ void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
     QCOMPARE(colour(w, "Text8"), colors::kGreen);
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
     QCOMPARE(colour(w, "Combo1(1)"), colors::kGreen);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
     QCOMPARE(w.List1->count(), 0);
     VERIFY_DIALOGS(*dialogs);
 }
@@ -267,7 +266,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), picture);
     QCOMPARE(w.Picture1->pixelSize(), QSize(64, 48));
     QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
     QVERIFY(w.DirtyFlag);
@@ -278,7 +277,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(colour(w, "Text7"), colors::kGreen);
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), QString());
     QVERIFY(!w.Picture1->hasPicture());
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(!control<QWidget>(&w, "Command4")->isEnabled());
     QCOMPARE(w.List1->count(), 0);   // the entry does not come back
@@ -317,7 +316,7 @@ void RegisterTest::registersANewRecord()
     QCOMPARE(readFile(dir->filePath("book/スズメ.jpg")), readFile(sparrow));
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QCOMPARE(label(w, "Label18"), QStringLiteral("画像の登録が完了しました。"));
     QVERIFY(!w.DirtyFlag);
@@ -381,7 +380,7 @@ void RegisterTest::correctsARecord()
     QCOMPARE(text(w, "Text7"), QStringLiteral("p3.jpg"));
     QCOMPARE(w.Picture1->pixelSize(), QSize(23, 20));
     QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("海辺"));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     typeText(&w, "Text8", "カワセミ");
@@ -391,7 +390,7 @@ void RegisterTest::correctsARecord()
     QStringList expected = bookLines(5);
     expected[12] = "3,コメント3,p3.jpg,カワセミ,海辺,小,,,,,,,,,";
     QCOMPARE(readFile(path), bookBytes(expected));
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
     QVERIFY(!w.DirtyFlag);
 
     // Browsing away and back shows the corrected record.
@@ -406,12 +405,12 @@ void RegisterTest::steppingStopsAtTheEnds()
 {
     Form2 w;
     open(w, makeBook(3));
-    QCOMPARE(caption(w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
     click(&w, "Command1");
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
-    QCOMPARE(caption(w, "Command1"), QStringLiteral("∥"));
-    QCOMPARE(caption(w, "Command2"), QStringLiteral(">>"));
+    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral(">>"));
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
     QCOMPARE(text(w, "Text8"), QStringLiteral("鳥1"));
@@ -421,8 +420,8 @@ void RegisterTest::steppingStopsAtTheEnds()
     click(&w, "Command2");
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
-    QCOMPARE(caption(w, "Command2"), QStringLiteral("∥"));
-    QCOMPARE(caption(w, "Command1"), QStringLiteral("<<"));
+    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command1"), QStringLiteral("<<"));
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
 
@@ -439,7 +438,7 @@ void RegisterTest::steppingWorksAfterAnotherBook()
     Form2 w;
     open(w, path);
     click(&w, "Command1");
-    QCOMPARE(caption(w, "Command1"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
     click(&w, "Command5");   // close
     chooseMenu(&w, "zrg");
     dialogs->choose(path);
@@ -510,7 +509,7 @@ void RegisterTest::failedAppendKeepsTheRecord()
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     // The next image cannot simply be appended behind the missing record:
@@ -553,7 +552,7 @@ void RegisterTest::failedCopyRegistersNothing()
     QCOMPARE(readFile(path), before);
     QCOMPARE(w.List2->count(), 2);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 }
 
@@ -662,7 +661,7 @@ void RegisterTest::noBookOpenAsksForOne()
     // saving a picture from the image page does before listing it.
     chooseMenu(&w, "zrg");
     QCOMPARE(text(w, "Text2"), QStringLiteral("鳥類図鑑"));
-    QCOMPARE(caption(w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
     w.List1->addItem(photo("スズメ.jpg"));
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
