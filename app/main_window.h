@@ -183,9 +183,14 @@ public:
     void Text4_Change();
     void Text7_Change();
     void Text8_Change();
-    // The record list holds a record that could not be appended to the book
-    // file: the next write must be the whole book.
+    // The next record cannot simply be appended to the book file (a record
+    // could not be written, or the file does not end as the program writes
+    // it): the next write must be the whole book.
     bool BookFileBehind = false;
+    // The open book's file was read whole, so records may go into it.
+    bool BookRead = false;
+    // True when a book is open for registering; otherwise asks for one.
+    bool bookReadyForRecords();
     void FitRecordPicture();
     void Picture1_Change();
 

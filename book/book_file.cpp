@@ -65,6 +65,7 @@ ReadResult parse(const QByteArray &bytes)
     while (!rawLines.isEmpty() && rawLines.constLast().isEmpty())
         rawLines.removeLast();
     result.lineCount = rawLines.size();
+    result.appendable = result.lineCount >= kItemCount && !bytes.endsWith('\n') && !bytes.endsWith('\r');
     if (result.lineCount > kMaxLines) {
         result.status = ReadResult::Status::TooManyLines;
         return result;

@@ -21,6 +21,8 @@ struct ReadResult {
     int firstInvalidLine = -1;  // first line with bytes that are not CP932;
                                 // such bytes read as U+FFFD, which no save writes
     QString error;              // the system's reason when it cannot be opened
+    bool appendable = false;    // a record appended as CR LF + line becomes the
+                                // next record: ten lines or more, no line end last
 };
 
 // Lines of decoded text. CR LF, a lone CR and a lone LF each end a line; a

@@ -32,6 +32,7 @@ void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadRe
 void Form2::OpenBook()
 {
     BookOpen = true;
+    BookRead = false;
     CommonDialog1.FileName.clear();
     CommonDialog1.DialogTitle = QStringLiteral("図鑑を選ぶ");
     CommonDialog1.Filter = kBookFilter;
@@ -81,6 +82,8 @@ void Form2::OpenBook()
         LoadMinorValues(i);
     Label6->setText(QString::number(RecordCount));
     Command5->setText(QStringLiteral("図鑑を閉じる"));
+    BookRead = true;
+    BookFileBehind = !read.appendable;
 
     if (read.firstInvalidLine >= 0)
         messages::show(this,

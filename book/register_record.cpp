@@ -27,15 +27,24 @@ void tell(QWidget *parent, const QString &text)
 
 } // namespace
 
+bool Form2::bookReadyForRecords()
+{
+    // Text2 can still show the last book's name after the screen was set up
+    // again, and a book that could not be read leaves "図鑑を閉じる" showing;
+    // a record may only ever go into a book that was read.
+    const QString name = Text2->text();
+    if (!name.isEmpty() && name != QStringLiteral("図鑑の名前") && Command5->text() != QStringLiteral("図鑑を開く")
+        && BookRead)
+        return true;
+    messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
+                   QMessageBox::Information);
+    return false;
+}
+
 void Form2::RegisterRecord()
 {
-    const QString bookName = Text2->text();
-    if (bookName.isEmpty() || bookName == QStringLiteral("図鑑の名前")
-        || Command5->text() == QStringLiteral("図鑑を開く")) {
-        messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
-                       QMessageBox::Information);
+    if (!bookReadyForRecords())
         return;
-    }
     const bool isNew = Command3->text() == QStringLiteral("新規登録");
     const int records = List2->count();
     // A new record goes last, so its number is its position.

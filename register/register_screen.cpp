@@ -25,7 +25,6 @@
 void Form2::ShowRegisterScreen()
 {
     RecordCount = 0;
-    BookFileBehind = false;   // the record list is emptied below
     Command4->setEnabled(false);
     Label6->setText(QStringLiteral("0"));
     Text6->hide();

@@ -21,14 +21,8 @@ void Form2::OpenListEntry(int index)
     }
     if (ScreenMode != Screen::Register)
         return;
-    const QString name = Text2->text();
-    // Text2 can still show the last book's name after the screen was set up
-    // again; a record may only ever go into the open book.
-    if (name.isEmpty() || name == QStringLiteral("図鑑の名前") || Command5->text() == QStringLiteral("図鑑を開く")) {
-        messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
-                       QMessageBox::Information);
+    if (!bookReadyForRecords())
         return;
-    }
     if (!LoadEntryPicture(index))
         return;
     Text8->clear();

@@ -86,6 +86,9 @@ private slots:
     void fitRecordPicture();
     void largePhotoIsDecodedAtShownSize();
     void failedAppendKeepsTheRecord();
+    void bookNotEndingAsWrittenIsWrittenWhole_data();
+    void bookNotEndingAsWrittenIsWrittenWhole();
+    void unreadableBookTakesNoRecord();
     void failedCopyRegistersNothing();
     void refusesThe992ndRecord();
     void refusesAFileNameWithAFolder_data();
@@ -531,6 +534,64 @@ void RegisterTest::failedAppendKeepsTheRecord()
     const QString second = "4,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
     QCOMPARE(readFile(path), before + "\r\n" + bookBytes({line, second}));
     QVERIFY(!w.DirtyFlag);
+}
+
+void RegisterTest::bookNotEndingAsWrittenIsWrittenWhole_data()
+{
+    // Files that other programs may leave: a line end after the last line,
+    // or fewer lines than the ten items. Appending CR LF + line to them
+    // would add an empty record or turn the record into an item.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("written");
+    const auto sparrow = [](int n) { return QStringLiteral("%1,\u3000,スズメ.jpg,スズメ,,,,,,,,,,,").arg(n); };
+    QTest::newRow("line end last") << bookBytes(bookLines(2)) + "\r\n" << (bookLines(2) << sparrow(3));
+    QTest::newRow("three lines") << bookBytes(kItems.mid(0, 3)) << (QStringList(kItems) << sparrow(1));
+    QTest::newRow("empty file") << QByteArray() << (classLines({}) << sparrow(1));
+}
+
+void RegisterTest::bookNotEndingAsWrittenIsWrittenWhole()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, written);
+    const QString path = dir->filePath("book/鳥類図鑑.tvx");
+    writeFile(path, file);
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    typeText(&w, "Text8", "スズメ");
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(readFile(path), bookBytes(written));
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+}
+
+void RegisterTest::unreadableBookTakesNoRecord()
+{
+    // A book that could not be read still shows "図鑑を閉じる"; nothing may
+    // be registered into it, or the next whole-book write would replace
+    // its records.
+    const QString path = makeBook(2);
+    const QString other = dir->filePath("book/other.tvx");
+    writeFile(other, bookBytes(bookLines(1)));
+    const QByteArray before = readFile(path);
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    Form2 w;
+    // Another book first: its name stays in Text2 when the screen is set up again.
+    open(w, other);
+    chooseMenu(&w, "zrg");
+    dialogs->choose(path);
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command5");
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    dialogs->press(QMessageBox::Ok);
+    clickListEntry(&w, "List1", 0);
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.last().text, QStringLiteral("登録する図鑑を開いてください"));
+    QCOMPARE(w.List1->count(), 1);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readFile(path), before);
 }
 
 void RegisterTest::failedCopyRegistersNothing()
