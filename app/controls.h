@@ -25,10 +25,13 @@ inline QString indexed(const QString &name, int index)
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
+// A label shows its text as written: names and comments from a book that
+// look like markup stay text.
 inline QLabel *label(QWidget *parent, const QString &name, const QString &caption,
                      int left, int top, int width, int height)
 {
     auto *l = make<QLabel>(parent, name, left, top, width, height);
+    l->setTextFormat(Qt::PlainText);
     l->setText(caption);
     l->setWordWrap(true);
     return l;

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "help/help_panel_state.h"
 #include "platform/message_box.h"
 
 #include <QMenu>
@@ -41,7 +42,7 @@ void Form2::createMenus()
     zcl = item(wdo, "zcl", QStringLiteral("図鑑を終わる"));
 
     menD = menu(this, "menD", QStringLiteral("右クッリクでメニュー表示"));
-    ho = item(menD, "ho", QStringLiteral("ヘルプと拡張機能を開く"));
+    ho = item(menD, "ho", helppanel::openCaption());
 
     LED = menu(this, "LED", QStringLiteral("リスト編集モード"));
     LEOFF = item(LED, "LEOFF", QStringLiteral("OFF"));

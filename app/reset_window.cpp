@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "help/help_panel_state.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
@@ -59,9 +60,9 @@ void Form2::ResetWindow()
     Command12->show();
 
     twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
-    setWindowWidthTwips(7800);
+    setWindowWidthTwips(helppanel::kNarrowWidth);
 
-    Command7->setText(QStringLiteral("ヘルプと拡張機能を開く"));
+    Command7->setText(helppanel::openCaption());
     Text2->setText(QStringLiteral("図鑑の名前"));
 
     if (MissingPictureShown) {

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "help/help_panel_state.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
@@ -16,11 +17,8 @@
 
 namespace {
 
-const QString kOpenCaption = QStringLiteral("ヘルプと拡張機能を開く");
-const QString kCloseCaption = QStringLiteral("ヘルプと拡張機能を閉じる");
-
-constexpr int kNarrowWidth = 7800;
-constexpr int kWideWidth = 16000;
+using helppanel::kNarrowWidth;
+using helppanel::kWideWidth;
 
 enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab };
 
@@ -43,21 +41,23 @@ void Form2::connectHelp()
 void Form2::ToggleHelpPanel()
 {
     // Command7's caption alone tells whether the panel is open.
-    if (Command7->text() != kOpenCaption) {
-        Command7->setText(kOpenCaption);
-        ho->setText(kOpenCaption);
+    if (Command7->text() != helppanel::openCaption()) {
+        Command7->setText(helppanel::openCaption());
+        ho->setText(helppanel::openCaption());
         setWindowWidthTwips(kNarrowWidth);
         Image3->hide();
         HelpPanelOpen = false;
     } else {
-        ho->setText(kCloseCaption);
-        Command7->setText(kCloseCaption);
+        ho->setText(helppanel::closeCaption());
+        Command7->setText(helppanel::closeCaption());
         setWindowWidthTwips(kWideWidth);
         HelpPanelOpen = true;
     }
-    TabStrip1->setCurrentIndex(kGuideTab);
     // Selecting the tab that is already current shows no page by itself.
-    TabStrip1_Click(kGuideTab);
+    if (TabStrip1->currentIndex() == kGuideTab)
+        TabStrip1_Click(kGuideTab);
+    else
+        TabStrip1->setCurrentIndex(kGuideTab);
 }
 
 void Form2::TabStrip1_Click(int index)
@@ -83,5 +83,5 @@ void Form2::Image1_Click()
     ShowEnlargedPicture();
     TabStrip1->setCurrentIndex(kEnlargedTab);
     // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
-    Command7->setText(kCloseCaption);
+    Command7->setText(helppanel::closeCaption());
 }

@@ -27,12 +27,11 @@ using controls::pointFont;
 
 namespace {
 
-// A label whose text is shown as written, even where it looks like markup.
+// A label of help text, read from its top left.
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                    int height)
 {
     QLabel *l = label(parent, name, text, left, top, width, height);
-    l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }

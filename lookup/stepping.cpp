@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "help/help_panel_state.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -31,7 +32,7 @@ void showRecordAt(Form2 &w, int position)
         w.Command3->setEnabled(true);
         w.Command3->setText(QStringLiteral("修正登録"));
     }
-    if (w.Command7->text() == QStringLiteral("ヘルプと拡張機能を閉じる"))
+    if (w.Command7->text() == helppanel::closeCaption())
         w.ShowEnlargedPicture();
     w.Label6->setText(QString::number(position));
 }

@@ -48,6 +48,8 @@ PrintView::PrintView(TriggerLabel *printRequest, QWidget *parent)
 
     Image1 = make<ImageBox>(this, "Image1", kMargin, kMargin, 0, 0);
     Label1 = make<QLabel>(this, "Label1", kMargin, kMargin, 0, 0);
+    // The record's texts as written, even where they look like markup.
+    Label1->setTextFormat(Qt::PlainText);
     colors::setBackColor(Label1, kLabel1Color);
     Text1 = make<QPlainTextEdit>(this, "Text1", kMargin, kMargin, 8400, 1500);
     Text1->setFrameShape(QFrame::NoFrame);
