@@ -126,6 +126,20 @@ QString saveAtomically(const QString &path, const QByteArray &bytes)
     return {};
 }
 
+QString syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return reason;
+    }
+    ::close(fd);
+    syncFolderOf(path);
+    return {};
+}
+
 QString appendLine(const QString &path, const QString &line)
 {
     QFile file(path);

@@ -1,9 +1,11 @@
 #include "platform/picture_file.h"
 
+#include "book/book_file.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace picturefile {
 
@@ -48,17 +50,12 @@ QString writeBmp(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return QStringLiteral("画像がありません");
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image.save(&file, "BMP")) {
-        file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("BMP に書けません");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return QStringLiteral("BMP に書けません");
+    return bookfile::saveAtomically(path, bytes);
 }
 
 } // namespace picturefile

@@ -1,5 +1,7 @@
 #include "register/image_store.h"
 
+#include "book/book_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +63,9 @@ QString copy(const QString &source, const QString &destination)
     QFile file(source);
     if (!file.copy(destination))
         return file.errorString();
-    return {};
+    // The record that names the picture is on disk once registered; so must
+    // the picture be.
+    return bookfile::syncToDisk(destination);
 }
 
 } // namespace imagestore
