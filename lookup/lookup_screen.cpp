@@ -63,9 +63,10 @@ void Form2::ShowLookUpScreen()
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
     greenItemValues();
     // The picture the start screen gets back after a record's picture was
-    // not found; the not-found picture itself is never kept as that.
-    if (!MissingPictureShown)
-        Image4->setPicture(Image1->picture());
+    // not found; the not-found picture itself is never kept as that, however
+    // it came to be shown (stepping shows it without MissingPictureShown).
+    if (const QImage shown = Image1->picture(); shown.cacheKey() != Image5->picture().cacheKey())
+        Image4->setPicture(shown);
     Label18->setText(QStringLiteral("リストに表示される項目をクッリクすると、登録画像が表示されます。'*'で全画像を表示。"));
 
     Label22->hide();

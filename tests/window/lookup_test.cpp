@@ -171,6 +171,7 @@ private slots:
     void pictureThatCannotBeShown_data();
     void pictureThatCannotBeShown();
     void startScreenGetsItsPictureBack();
+    void steppingToAMissingPictureKeepsTheStartPicture();
     void enlargedPictureKeepsProportions_data();
     void enlargedPictureKeepsProportions();
     void malformedLinesNeverBreakTheLists();
@@ -626,6 +627,32 @@ void LookupTest::enlargedPictureKeepsProportions()
     QVERIFY(image2->isVisible());
     QCOMPARE(image2->picture(), control<PictureBox>(&w, "Picture1")->picture());
     QTEST(QSize(twips::width(image2), twips::height(image2)), "enlarged");
+}
+
+void LookupTest::steppingToAMissingPictureKeepsTheStartPicture()
+{
+    BirdBook book;
+    QVERIFY(QFile::remove(book.file("kamome.jpg")));
+    DialogAnswerer dialogs;
+    Form2 w;
+    const QImage startPicture = control<ImageBox>(&w, "Image1")->picture();
+    w.show();
+    chooseMenu(&w, "zrg");
+    dialogs.choose(book.path);
+    click(&w, "Command5");
+    for (int press = 0; press < 3; ++press)
+        click(&w, "Command1");   // back from record 6 to カモメ, whose picture is missing
+    QCOMPARE(labelText(&w, "Label6"), QStringLiteral("3"));
+    QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), control<ImageBox>(&w, "Image5")->picture());
+    // Stepping does not mark the not-found picture; setting up Step 3 must
+    // still not keep it as the start screen's picture.
+    openOnLookUp(w, dialogs, book);
+    click(&w, "Command4");
+    clickName(w, 2);
+    QVERIFY(w.MissingPictureShown);
+    chooseMenu(&w, "st");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), startPicture);
 }
 
 void LookupTest::malformedLinesNeverBreakTheLists()
