@@ -1,7 +1,7 @@
 #include "bench/bench_book.h"
 
 #include "book/book_lines.h"
-#include "book/cp932.h"
+#include "book/book_file.h"
 #include "tools/gif_writer.h"
 
 #include <QDir>
@@ -181,10 +181,8 @@ BenchBook makeBenchBook(const QString &root)
     lines << book.recordLines;
 
     book.bookPath = dir.filePath(QStringLiteral("野鳥観察図鑑.tvx"));
-    QFile out(book.bookPath);
-    const QByteArray bytes = cp932::encode(lines.join(QStringLiteral("\r\n")));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        qFatal("cannot write the book");
+    if (const QString reason = bookfile::saveAtomically(book.bookPath, bookfile::encodeLines(lines)); !reason.isEmpty())
+        qFatal("cannot write the book: %s", qPrintable(reason));
     return book;
 }
 

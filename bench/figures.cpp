@@ -2,6 +2,7 @@
 
 #include "bench/measure.h"
 #include "support/dialog_answerer.h"
+#include "support/find_control.h"
 
 #include "app/main_window.h"
 #include "platform/image_box.h"
@@ -22,18 +23,10 @@
 #include <memory>
 
 using testsupport::DialogAnswerer;
+using testsupport::control;
 
 namespace bench {
 namespace {
-
-template <class T>
-T *control(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 void click(QWidget *window, const QString &name)
 {

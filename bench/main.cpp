@@ -7,11 +7,11 @@
 #include "bench/bench_book.h"
 #include "bench/figures.h"
 #include "bench/measure.h"
+#include "book/book_file.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -98,9 +98,9 @@ int main(int argc, char *argv[])
                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")))
                                .arg(QThread::idealThreadCount())
                                .arg(QString::fromLatin1(qVersion()), result);
-    QFile out(QStringLiteral(BENCH_RESULTS_FILE));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(report.toUtf8()) < 0)
-        std::fprintf(stderr, "cannot write %s\n", BENCH_RESULTS_FILE);
+    if (const QString reason = bookfile::saveAtomically(QStringLiteral(BENCH_RESULTS_FILE), report.toUtf8());
+        !reason.isEmpty())
+        std::fprintf(stderr, "cannot write %s: %s\n", BENCH_RESULTS_FILE, qPrintable(reason));
     for (const Row &row : rows)
         if (!row.passes())
             return 1;

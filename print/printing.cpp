@@ -44,11 +44,14 @@ void Form2::PrintCapturedView()
 
     const QPrinterInfo installed = QPrinterInfo::defaultPrinter();
     if (!installed.isNull()) {
-        // A printer's own errors reach the user through the system's print queue.
+        // A printer's own errors reach the user through the system's print
+        // queue; a job that cannot even start is told here.
         QPrinter printer(installed, QPrinter::HighResolution);
         printer.setCopyCount(1);
         printer.setFullPage(true);
-        printpage::draw(printer, capture, size, orientation);
+        if (!printpage::draw(printer, capture, size, orientation))
+            messages::show(view, QStringLiteral("プリンタ「%1」に印刷できませんでした。").arg(installed.printerName()),
+                           QStringLiteral("印刷"), QMessageBox::Critical);
         return;
     }
 

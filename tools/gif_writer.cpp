@@ -1,7 +1,8 @@
 #include "gif_writer.h"
 
+#include "book/book_file.h"
+
 #include <QByteArray>
-#include <QFile>
 
 namespace gifwriter {
 namespace {
@@ -96,8 +97,7 @@ bool write(const QImage &source, const QString &path)
     }
     out.append(char(0));
     out.append(';');
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+    return bookfile::saveAtomically(path, out).isEmpty();
 }
 
 } // namespace gifwriter

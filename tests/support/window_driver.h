@@ -3,6 +3,7 @@
 // names, clicks, types, picks from combo boxes, drops files on a list.
 
 #include "app/main_window.h"
+#include "support/find_control.h"
 #include "support/unprivileged.h"
 
 #include <QAction>
@@ -15,16 +16,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace testsupport {
-
-// The child of window called name; fails the test when there is none.
-template <class T>
-T *control(QWidget *window, const QString &name)
-{
-    T *found = window->objectName() == name ? qobject_cast<T *>(window) : window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 // Clicks a visible, enabled button with the left mouse button.
 void click(QWidget *window, const QString &name);
