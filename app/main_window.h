@@ -133,6 +133,8 @@ public:
     // title and logo hidden, and the ten value boxes marked as still to fill.
     void hideStartScreen();
     void greenItemValues();
+    // The value boxes green while empty, white once a value is chosen.
+    void colourItemValues();
     void FinishBook();
     void Command6_Click(int index);
     void Command12_Click();

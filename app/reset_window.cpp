@@ -98,6 +98,12 @@ void Form2::greenItemValues()
         colors::setBackColor(combo, colors::kGreen);
 }
 
+void Form2::colourItemValues()
+{
+    for (QComboBox *combo : Combo1)
+        colors::setBackColor(combo, combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite);
+}
+
 void Form2::ClearLists()
 {
     for (QComboBox *combo : Combo1)

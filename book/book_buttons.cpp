@@ -63,8 +63,7 @@ void Form2::Command4_Click()
         } else {
             // Emptied first, so that a second press lists nothing twice.
             clearResults();
-            for (int i = 0; i < List2->count(); ++i)
-                appendResult(List2->item(i)->text());
+            appendResults(listLines(List2));
             Label21->setText(lookup::dataCountCaption(List1->count()));
         }
         Command2->setText(QStringLiteral("∥"));

@@ -6,7 +6,6 @@
 #include "app/main_window.h"
 
 #include "lookup/look_up_rules.h"
-#include "platform/back_color.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>
@@ -16,10 +15,8 @@ void Form2::Combo1_Click(int index, int entry)
 {
     if (ScreenMode == Screen::Make)
         Combo1[index]->removeItem(entry);
-    if (ScreenMode == Screen::Register || ScreenMode == Screen::LookUp) {
-        for (QComboBox *combo : Combo1)
-            colors::setBackColor(combo, combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite);
-    }
+    if (ScreenMode == Screen::Register || ScreenMode == Screen::LookUp)
+        colourItemValues();
     if (ScreenMode == Screen::LookUp) {
         if (FilterApplied) {
             // From the second pick on, the previous result is the base, so

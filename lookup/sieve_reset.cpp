@@ -3,17 +3,15 @@
 
 #include "app/main_window.h"
 
-#include "platform/back_color.h"
 
 #include <QComboBox>
 #include <QListWidget>
 
 void Form2::Command10_Click()
 {
-    for (QComboBox *combo : Combo1) {
+    for (QComboBox *combo : Combo1)
         combo->setEditText(QString());
-        colors::setBackColor(combo, colors::kGreen);
-    }
+    greenItemValues();
     clearResults();
     ReloadRecordLines();
     appendResults(listLines(List2));

@@ -5,7 +5,6 @@
 #include "app/main_window.h"
 
 #include "help/help_panel_state.h"
-#include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -37,12 +36,6 @@ void showRecordAt(Form2 &w, int position)
     w.Label6->setText(QString::number(position));
 }
 
-void colourChoices(const std::array<QComboBox *, 10> &combos)
-{
-    for (QComboBox *combo : combos)
-        colors::setBackColor(combo, combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite);
-}
-
 } // namespace
 
 void Form2::Command1_Click()
@@ -55,7 +48,7 @@ void Form2::Command1_Click()
         Command2->setText(kForward);
         showRecordAt(*this, position);
     }
-    colourChoices(Combo1);
+    colourItemValues();
     if (Label6->text().toInt() <= 1)
         Command1->setText(kStop);
 }
@@ -68,7 +61,7 @@ void Form2::Command2_Click()
     if (Command2->text() == kForward && position >= 1 && position <= List2->count()) {
         Command1->setText(kBack);
         showRecordAt(*this, position);
-        colourChoices(Combo1);
+        colourItemValues();
     }
     if (Label6->text().toInt() >= List2->count())
         Command2->setText(kStop);

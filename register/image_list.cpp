@@ -32,10 +32,9 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
         box->clear();
         colors::setBackColor(box, colors::kGreen);
     }
-    for (QComboBox *combo : Combo1) {
+    for (QComboBox *combo : Combo1)
         combo->setEditText(QString());
-        colors::setBackColor(combo, colors::kGreen);
-    }
+    greenItemValues();
     if (files.isEmpty())
         return;
     for (const QString &path : files)
