@@ -146,7 +146,10 @@ public:
     // ---- The book: opening, saving and the action buttons (book/) ----
     void OpenBook();
     void LoadMinorValues(int index);
-    void ReloadRecordLines();
+    // Reads the record lines of BookPath again; when the file cannot be
+    // read, tells the user (and outcome, what that stops) and keeps the
+    // records in memory. True when they were read.
+    bool ReloadRecordLines(const QString &outcome = {});
     // Writes the whole book to BookPath; with backupFirst the file there is
     // first copied to its backup. Nothing is written when a value cannot be
     // stored; every failure is reported. True when the book was written.
@@ -155,7 +158,6 @@ public:
     void Command4_Click();
     void Command5_Click();
     void SaveBook();         // Command3 on the Step 1 screen
-    bool takeRecordsOf(const QString &path);
     void RegisterRecord();   // Command3 on the Step 2 screen
     // Puts the lines of a book file into BookLine and its records into List2.
     void fillRecordLines(const QStringList &lines);

@@ -18,12 +18,19 @@ namespace {
 
 const QString kBookFilter = QStringLiteral("図鑑ファイル(*.tvx)|*.tvx|");
 
-void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadResult &read)
+// outcome, when given, says what the failure stops, on a line of its own.
+void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadResult &read,
+                    const QString &outcome = {})
 {
-    const QString text = read.status == bookfile::ReadResult::Status::TooManyLines
-        ? QStringLiteral("%1\nこの図鑑ファイルは %2 行あります。図鑑に入るのは 1001 行（記録 991 件）までなので、開きません。")
-              .arg(QDir::toNativeSeparators(path)).arg(read.lineCount)
+    QString text = read.status == bookfile::ReadResult::Status::TooManyLines
+        ? QStringLiteral("%1\nこの図鑑ファイルは %2 行あります。図鑑に入るのは %3 行（記録 %4 件）までです。")
+              .arg(QDir::toNativeSeparators(path))
+              .arg(read.lineCount)
+              .arg(bookfile::kMaxLines)
+              .arg(bookfile::kMaxRecords)
         : QStringLiteral("%1\nこの図鑑ファイルを読めません。（%2）").arg(QDir::toNativeSeparators(path), read.error);
+    if (!outcome.isEmpty())
+        text += u'\n' + outcome;
     messages::show(parent, text, QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
 }
 
@@ -49,7 +56,7 @@ void Form2::OpenBook()
     if (read.status == bookfile::ReadResult::Status::TooManyLines) {
         // Lines past the limit would be lost on the next save: the book is
         // not opened and the window stays as it was.
-        tellCannotRead(this, path, read);
+        tellCannotRead(this, path, read, QStringLiteral("開きません。"));
         return;
     }
     Book.BookPath = path;
@@ -113,14 +120,15 @@ void Form2::fillRecordLines(const QStringList &lines)
         List2->addItem(lines.at(i));
 }
 
-void Form2::ReloadRecordLines()
+bool Form2::ReloadRecordLines(const QString &outcome)
 {
     const bookfile::ReadResult read = bookfile::read(Book.BookPath);
     if (read.status != bookfile::ReadResult::Status::Ok) {
         // The records read before stay, so the book can still be looked up.
-        tellCannotRead(this, Book.BookPath, read);
-        return;
+        tellCannotRead(this, Book.BookPath, read, outcome);
+        return false;
     }
     List2->clear();
     fillRecordLines(read.lines);
+    return true;
 }

@@ -14,27 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-// The Step 1 screen edits the classification items only: a book saved over
-// an existing file keeps the records that file holds, also when the screen
-// was set up again since the book was opened (which empties the record list).
-bool Form2::takeRecordsOf(const QString &path)
-{
-    const bookfile::ReadResult read = bookfile::read(path);
-    if (read.status != bookfile::ReadResult::Status::Ok) {
-        messages::show(this,
-                       QStringLiteral("%1\nの記録を読めないため、上書きしません。（%2）")
-                           .arg(QDir::toNativeSeparators(path),
-                                read.status == bookfile::ReadResult::Status::TooManyLines
-                                    ? QStringLiteral("%1 行あります").arg(read.lineCount)
-                                    : read.error),
-                       QStringLiteral("図鑑保存メッセージ"), QMessageBox::Warning);
-        return false;
-    }
-    List2->clear();
-    fillRecordLines(read.lines);
-    return true;
-}
-
 void Form2::SaveBook()
 {
     const QString name = Text2->text();
@@ -62,7 +41,11 @@ void Form2::SaveBook()
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
-        if (!takeRecordsOf(Book.BookPath) || !WriteBook(true))
+        // The Step 1 screen edits the classification items only: a book saved
+        // over an existing file keeps the records that file holds, also when
+        // the screen was set up again since the book was opened (which empties
+        // the record list).
+        if (!ReloadRecordLines(QStringLiteral("記録を読めないため、上書きしません。")) || !WriteBook(true))
             return;
         DirtyFlag = false;
         messages::show(this, QStringLiteral("バックアップを作成しました"), QStringLiteral("確認メッセージ"),

@@ -8,7 +8,6 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
