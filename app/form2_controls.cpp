@@ -150,12 +150,16 @@ void Form2::createStepControls(QWidget *client)
     Text2 = make<QLineEdit>(client, "Text2", 1250, 4770, 3000, 375);
     Label22 = label(client, "Label22", QStringLiteral("緑色のテキストボックスに“項目”を入力、エンターで登録します。"),
                     4350, 4560, 2420, 840);
+    // The step icons, taken from their start-screen buttons when first shown.
+    const auto iconOfStep = [this](int step) {
+        return [this, step] { return Command6[step]->icon().pixmap(Command6[step]->iconSize()).toImage(); };
+    };
     Image6 = make<ImageBox>(client, "Image6", 6840, 4660, 720, 720);
-    Image6->setPicture(Command6[0]->icon().pixmap(Command6[0]->iconSize()).toImage());
+    Image6->setPicture(iconOfStep(0));
     Image7 = make<ImageBox>(client, "Image7", 6840, 4660, 720, 720);
-    Image7->setPicture(Command6[1]->icon().pixmap(Command6[1]->iconSize()).toImage());
+    Image7->setPicture(iconOfStep(1));
     Image8 = make<ImageBox>(client, "Image8", 6840, 4660, 720, 720);
-    Image8->setPicture(Command6[2]->icon().pixmap(Command6[2]->iconSize()).toImage());
+    Image8->setPicture(iconOfStep(2));
 
     Frame1 = make<QGroupBox>(client, "Frame1", 120, 5420, 7560, 2640);
     const char *headings[] = {"大項目", "小項目", "大項目", "小項目"};

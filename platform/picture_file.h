@@ -19,7 +19,6 @@ struct Loaded {
     QImage image;      // decoded, its longer side at most the limit asked for
     QSize pixelSize;   // the picture's own size, from the file header
     bool ok() const { return failure == Failure::None; }
-    bool missing() const { return failure == Failure::FileMissing || failure == Failure::FolderMissing; }
 };
 
 Loaded load(const QString &path, int maxSide = kShownMaxSide);

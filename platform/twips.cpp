@@ -30,12 +30,6 @@ QRect rect(const QWidget *w)
                  fromPixels(pixels.width()), fromPixels(pixels.height()));
 }
 
-void setLeft(QWidget *w, int value)
-{
-    const QRect r = rect(w);
-    place(w, value, r.top(), r.width(), r.height());
-}
-
 void setTop(QWidget *w, int value)
 {
     const QRect r = rect(w);

@@ -24,7 +24,6 @@ inline int top(const QWidget *w) { return rect(w).top(); }
 inline int width(const QWidget *w) { return rect(w).width(); }
 inline int height(const QWidget *w) { return rect(w).height(); }
 
-void setLeft(QWidget *w, int value);
 void setTop(QWidget *w, int value);
 void setWidth(QWidget *w, int value);
 void setHeight(QWidget *w, int value);
