@@ -5,11 +5,11 @@
 
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
+#include "platform/replace_question.h"
 #include "platform/trigger_label.h"
 #include "print/capture.h"
 #include "print/print_page.h"
 #include "print/print_view_window.h"
-#include "print/replace_question.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

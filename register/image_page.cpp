@@ -8,8 +8,8 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
+#include "platform/replace_question.h"
 #include "platform/twips.h"
-#include "print/replace_question.h"
 #include "register/image_page_fit.h"
 
 #include <QAction>

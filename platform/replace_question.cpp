@@ -1,4 +1,4 @@
-#include "print/replace_question.h"
+#include "platform/replace_question.h"
 
 #include "platform/message_box.h"
 
