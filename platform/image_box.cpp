@@ -7,25 +7,19 @@ ImageBox::ImageBox(QWidget *parent) : QWidget(parent) {}
 
 void ImageBox::setPicture(const QImage &image)
 {
-    m_picture = image;
-    m_draw = nullptr;
+    m_picture.set(image);
     update();
 }
 
 void ImageBox::setPicture(std::function<QImage()> draw)
 {
-    m_picture = QImage();
-    m_draw = std::move(draw);
+    m_picture.set(std::move(draw));
     update();
 }
 
 const QImage &ImageBox::picture() const
 {
-    if (m_draw) {
-        m_picture = m_draw();
-        m_draw = nullptr;
-    }
-    return m_picture;
+    return m_picture.get();
 }
 
 void ImageBox::clearPicture()

@@ -3,10 +3,9 @@
 // program sets in twips. Reports mouse presses, for the click that opens the
 // enlarged view and for the right button that opens a pop-up menu.
 
-#include <QImage>
-#include <QWidget>
+#include "platform/lazy_picture.h"
 
-#include <functional>
+#include <QWidget>
 
 class ImageBox : public QWidget {
     Q_OBJECT
@@ -30,6 +29,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    mutable QImage m_picture;
-    mutable std::function<QImage()> m_draw;
+    LazyPicture m_picture;
 };

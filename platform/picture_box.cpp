@@ -10,15 +10,13 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QImage &image, QSize pixelSize)
 {
-    m_picture = image;
-    m_draw = nullptr;
+    m_picture.set(image);
     takeSize(pixelSize.isValid() ? pixelSize : image.size());
 }
 
 void PictureBox::setPicture(QSize pixelSize, std::function<QImage()> draw)
 {
-    m_picture = QImage();
-    m_draw = std::move(draw);
+    m_picture.set(std::move(draw));
     takeSize(pixelSize);
 }
 
@@ -35,18 +33,13 @@ void PictureBox::takeSize(QSize pixelSize)
 
 const QImage &PictureBox::picture() const
 {
-    if (m_draw) {
-        m_picture = m_draw();
-        m_draw = nullptr;
-    }
-    return m_picture;
+    return m_picture.get();
 }
 
 void PictureBox::clearPicture()
 {
     // The box keeps its size, as a self-sizing box does without a picture.
-    m_picture = QImage();
-    m_draw = nullptr;
+    m_picture.set(QImage());
     update();
     emit pictureChanged();
 }

@@ -4,10 +4,9 @@
 // rules of the program expect. It may hold its picture decoded smaller than
 // the picture really is: the reported size is always the picture's own.
 
-#include <QImage>
-#include <QWidget>
+#include "platform/lazy_picture.h"
 
-#include <functional>
+#include <QWidget>
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -23,7 +22,7 @@ public:
     void clearPicture();
     const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
-    bool hasPicture() const { return m_draw || !m_picture.isNull(); }
+    bool hasPicture() const { return m_picture.isSet(); }
 
     int widthTwips() const;
     int heightTwips() const;
@@ -38,7 +37,6 @@ protected:
 private:
     void takeSize(QSize pixelSize);
 
-    mutable QImage m_picture;
-    mutable std::function<QImage()> m_draw;
+    LazyPicture m_picture;
     QSize m_pixelSize;
 };
