@@ -50,8 +50,9 @@ public:
     QString HtmlBody;
     QString HtmlPath;
     PictureBook Book;
-    // The folder of the last file chosen in a dialog: the program never
-    // changes the process's working folder, it uses this one instead.
+    // The folder of the last file chosen in a dialog, where the next dialog
+    // starts: the program never changes the process's working folder. Record
+    // pictures are looked up in openBookFolder() instead.
     QString BookFolder;
     CommonDialog CommonDialog1{BookFolder};
 
@@ -146,6 +147,9 @@ public:
     // ---- The book: opening, saving and the action buttons (book/) ----
     void OpenBook();
     void LoadMinorValues(int index);
+    // The folder of the open book's file, where its pictures lie; empty
+    // while no book is open.
+    QString openBookFolder() const;
     // Reads the record lines of BookPath again; when the file cannot be
     // read, tells the user (and outcome, what that stops) and keeps the
     // records in memory. True when they were read.
@@ -161,6 +165,9 @@ public:
     void RegisterRecord();   // Command3 on the Step 2 screen
     // Puts the lines of a book file into BookLine and its records into List2.
     void fillRecordLines(const QStringList &lines);
+    // The book's records as the program holds them in BookLine: those read
+    // and those registered since, written or not.
+    QStringList recordLinesInMemory() const;
 
     // ---- Step 1 (make/) ----
     void ShowMakeScreen();

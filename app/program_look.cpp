@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 void applyProgramLook()
 {
@@ -11,4 +14,12 @@ void applyProgramLook()
     // is costly with this large font; scripts that need it are still shaped.
     font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     QApplication::setFont(font);
+
+    // The program speaks Japanese whatever the system's language is.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
 }

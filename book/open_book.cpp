@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +48,8 @@ void Form2::OpenBook()
     CommonDialog1.Flags = CommonDialog::kFileMustExist;
     CommonDialog1.ShowOpen(this);
     if (!CommonDialog1.chosen()) {
+        // No book is open any more: nothing may be read again or written.
+        Book.BookPath.clear();
         Command5->setText(QStringLiteral("図鑑を開く"));
         colors::setBackColor(Command5, colors::kNextButton);
         return;
@@ -101,6 +104,11 @@ void Form2::OpenBook()
                        QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
 }
 
+QString Form2::openBookFolder() const
+{
+    return Book.BookPath.isEmpty() ? QString() : QFileInfo(Book.BookPath).absolutePath();
+}
+
 void Form2::LoadMinorValues(int index)
 {
     // Filling an empty list makes its first value the box's text; the text
@@ -118,6 +126,14 @@ void Form2::fillRecordLines(const QStringList &lines)
         Book.BookLine[i] = lines.at(i);
     for (int i = bookfile::kItemCount; i < lines.size(); ++i)
         List2->addItem(lines.at(i));
+}
+
+QStringList Form2::recordLinesInMemory() const
+{
+    int end = bookfile::kMaxLines;
+    while (end > bookfile::kItemCount && Book.BookLine[end - 1].isEmpty())
+        --end;
+    return QStringList(Book.BookLine.begin() + bookfile::kItemCount, Book.BookLine.begin() + end);
 }
 
 bool Form2::ReloadRecordLines(const QString &outcome)

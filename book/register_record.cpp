@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,7 +83,7 @@ void Form2::RegisterRecord()
         // The image goes into the book's folder first, so that no record ever
         // names an image that is not there. A different file of that name
         // stays; the image then gets a free name, which the record takes.
-        const QString folder = QFileInfo(Book.BookPath).absolutePath();
+        const QString folder = openBookFolder();
         const imagestore::Plan plan = imagestore::plan(Text3->text(), folder, Text7->text());
         Text7->setText(plan.fileName);
         if (plan.copy) {

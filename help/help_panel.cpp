@@ -5,12 +5,14 @@
 #include "app/main_window.h"
 
 #include "help/help_panel_state.h"
+#include "make/value_guard.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -36,6 +38,8 @@ void Form2::connectHelp()
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
     connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
+    keepTypedFormsFolded(Text101);
+    keepTypedFormsFolded(Combo101->lineEdit());
 }
 
 void Form2::ToggleHelpPanel()

@@ -129,7 +129,8 @@ void Form2::BuildHtmlTables()
     // be shown in the picture area as the export leaves it. A photo takes
     // longer to decode than the whole page takes to write, so the last one
     // is decoded beside the measuring and waited for only when it is shown.
-    const auto pathOf = [this](const htmlpage::Entry &entry) { return QDir(BookFolder).filePath(entry.fileName); };
+    const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
+    const auto pathOf = [&pageFolder](const htmlpage::Entry &entry) { return pageFolder.filePath(entry.fileName); };
     const auto decode = [](const QString &path) {
         return std::shared_future<QImage>(std::async(std::launch::async, [path] { return picturefile::load(path).image; }));
     };

@@ -1,6 +1,7 @@
 #include "help/html_page.h"
 
 #include "book/book_lines.h"
+#include "book/cp932.h"
 
 #include <QUrl>
 
@@ -110,6 +111,18 @@ QString escapeText(const QString &text)
     return escaped;
 }
 
+QString withCharacterReferences(const QString &text)
+{
+    if (cp932::firstUnencodable(text).isEmpty())
+        return text;
+    QString written;
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        written += cp932::firstUnencodable(character).isEmpty() ? character : QStringLiteral("&#%1;").arg(uint(code));
+    }
+    return written;
+}
+
 QString escapeAttribute(const QString &value)
 {
     return escapeText(value).replace(u'"', QStringLiteral("&quot;")).replace(u'\'', QStringLiteral("&#39;"));
@@ -122,8 +135,8 @@ QString fileReference(const QString &fileName)
 
 QString headingLine(const QString &fontSize, const QString &title)
 {
-    return QStringLiteral("<font size=") + escapeAttribute(fontSize) + u'>' + escapeText(title)
-           + QStringLiteral("</font>");
+    return QStringLiteral("<font size=") + withCharacterReferences(escapeAttribute(fontSize)) + u'>'
+           + withCharacterReferences(escapeText(title)) + QStringLiteral("</font>");
 }
 
 QString caption(const Entry &entry, const MajorNames &majorNames)
@@ -159,7 +172,7 @@ QString page(const QString &bookName, const QString &heading, const QString &tab
 {
     // The character set shares the <head> line, so the page keeps its line numbers.
     return QStringLiteral("<html>") + kCrLf + QStringLiteral("<head><meta charset=\"Shift_JIS\">") + kCrLf
-           + QStringLiteral(" <title>") + escapeText(bookName) + QStringLiteral("</title>") + kCrLf
+           + QStringLiteral(" <title>") + withCharacterReferences(escapeText(bookName)) + QStringLiteral("</title>") + kCrLf
            + QStringLiteral("</head>") + kCrLf + QStringLiteral("<body>") + kCrLf + heading + kCrLf + tables
            + kCrLf + QStringLiteral("</body>") + kCrLf;
 }

@@ -49,10 +49,15 @@ QString formatSize(float value);
 
 QString escapeText(const QString &text);
 QString escapeAttribute(const QString &value);
+// Characters that CP932 cannot hold as numeric character references
+// ("&#128512;"), for text that only the page holds: the title, the font size
+// and the book's name (its file name), never the book's own text.
+QString withCharacterReferences(const QString &text);
 // A file name as an href or src value: percent-encoded UTF-8, then escaped.
 QString fileReference(const QString &fileName);
 
-// The heading line: the title in the chosen font size.
+// The heading line: the title in the chosen font size, both escaped and
+// written with character references where CP932 has no form.
 QString headingLine(const QString &fontSize, const QString &title);
 
 QString caption(const Entry &entry, const MajorNames &majorNames);
@@ -62,7 +67,8 @@ QString pictureTag(const Entry &entry);
 // one trailing table for the rest.
 QString tables(const QList<Entry> &entries, const MajorNames &majorNames);
 
-// The whole page, ending in "</body>" and CR LF.
+// The whole page, ending in "</body>" and CR LF; the book's name escaped and
+// written with character references.
 QString page(const QString &bookName, const QString &heading, const QString &tables);
 
 } // namespace htmlpage

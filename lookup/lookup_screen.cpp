@@ -3,6 +3,8 @@
 
 #include "app/main_window.h"
 
+#include "make/value_guard.h"
+
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
@@ -79,8 +81,9 @@ void Form2::ShowLookUpScreen()
 
 void Form2::connectLookUp()
 {
-    for (int i = 0; i < bookfile::kItemCount; ++i)
-        connect(Combo1[i], &QComboBox::activated, this, [this, i](int entry) { Combo1_Click(i, entry); });
     connect(Command10, &QPushButton::clicked, this, &Form2::Command10_Click);
     connect(Command11, &QPushButton::clicked, this, &Form2::Command11_Click);
+    // The book holds ～ where a Linux input method types 〜: the search
+    // text is folded the same way, or it would never match.
+    keepTypedFormsFolded(Text6);
 }

@@ -1,6 +1,6 @@
 // The record view: the values of the record in RecordField shown in the
-// Step 2 boxes and the Step 3 labels, and its picture loaded from the book's
-// folder.
+// Step 2 boxes and the Step 3 labels, and its picture loaded from the open
+// book's folder.
 
 #include "app/main_window.h"
 
@@ -27,7 +27,7 @@ void Form2::fillRecordView()
 
 picturefile::Failure Form2::loadRecordPicture()
 {
-    const QString path = QDir(BookFolder).filePath(Book.RecordField[booklines::kFileName]);
+    const QString path = QDir(openBookFolder()).filePath(Book.RecordField[booklines::kFileName]);
     const picturefile::Loaded loaded = picturefile::load(path);
     if (loaded.ok())
         Picture1->setPicture(loaded.image, loaded.pixelSize);

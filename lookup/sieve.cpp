@@ -29,8 +29,10 @@ void Form2::Combo1_Click(int index, int entry)
         }
         clearResults();
         appendResults(lookup::matchingLines(listLines(List2), Combo1[index]->itemText(entry)));
+        // Only a filter can leave nothing to look at; on the other screens
+        // the list holds dropped files, which a reset would replace.
+        if (List1->count() == 0)
+            messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
+                           QStringLiteral("検索結果"), QMessageBox::Warning);
     }
-    if (List1->count() == 0)
-        messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
-                       QStringLiteral("検索結果"), QMessageBox::Warning);
 }

@@ -3,7 +3,6 @@
 
 #include "app/main_window.h"
 
-
 #include <QComboBox>
 #include <QListWidget>
 
@@ -13,6 +12,12 @@ void Form2::Command10_Click()
         combo->setEditText(QString());
     greenItemValues();
     clearResults();
-    ReloadRecordLines();
+    // A record that could not be written is only in memory, and a file that
+    // cannot be read again leaves the records read before: either way the
+    // reset lists the book as the program holds it, never the last result.
+    if (BookFileBehind || !ReloadRecordLines()) {
+        List2->clear();
+        List2->addItems(recordLinesInMemory());
+    }
     appendResults(listLines(List2));
 }

@@ -3,11 +3,32 @@
 #include "book/book_lines.h"
 #include "book/cp932.h"
 
+#include <utility>
+
 namespace booktext {
+
+QString foldTypedForms(const QString &text)
+{
+    // What a Linux input method types, and the character a Windows one types
+    // for the same key, which is the one CP932 holds.
+    static constexpr std::pair<char16_t, char16_t> kForms[] = {
+        {u'\u301C', u'\uFF5E'},   // 〜 → ～
+        {u'\u2016', u'\u2225'},   // ‖ → ∥
+        {u'\u2212', u'\uFF0D'},   // − → －
+        {u'\u00A2', u'\uFFE0'},   // ¢ → ￠
+        {u'\u00A3', u'\uFFE1'},   // £ → ￡
+        {u'\u00AC', u'\uFFE2'},   // ¬ → ￢
+        {u'\u2014', u'\u2015'},   // — → ―
+    };
+    QString folded = text;
+    for (const auto &[typed, stored] : kForms)
+        folded.replace(QChar(typed), QChar(stored));
+    return folded;
+}
 
 QString storableValue(const QString &text)
 {
-    QString value = text;
+    QString value = foldTypedForms(text);
     value.replace(u',', u'\uFF0C');
     value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     value.replace(u'\r', u' ');

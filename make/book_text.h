@@ -13,7 +13,12 @@
 
 namespace booktext {
 
-// The text as a value can hold it: a comma becomes the full-width comma
+// Characters that Linux input methods type where CP932 has a character of
+// its own for the same mark (U+301C 〜 for U+FF5E ～, U+2212 − for U+FF0D －,
+// …) become that character, so the text is what a Windows user would type.
+QString foldTypedForms(const QString &text);
+
+// The text as a value can hold it: typed forms folded, a comma becomes the full-width comma
 // "，" and a line break (CR LF, CR or LF) one space, so that no value can
 // split its line.
 QString storableValue(const QString &text);

@@ -7,6 +7,7 @@
 #include "make/value_guard.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
+#include "platform/pick_list.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 void Form2::ShowMakeScreen()
@@ -60,6 +62,16 @@ void Form2::ShowMakeScreen()
 void Form2::connectMake()
 {
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
+    // While the box holds the placeholder, typing replaces it. Selected once
+    // the click that gave the focus has placed the cursor.
+    new EventHook(Text2, [this](QEvent *event) {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, Text2, [this] {
+                if (Text2->text() == QStringLiteral("図鑑の名前"))
+                    Text2->selectAll();
+            });
+        return false;
+    });
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         keepValueStorable(Text1[i]);
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
@@ -73,10 +85,14 @@ void Form2::makeValueBoxesEditable()
     if (Combo1[0]->isEditable())
         return;
     for (int i = 0; i < bookfile::kItemCount; ++i) {
-        Combo1[i]->setEditable(true);
-        Combo1[i]->setInsertPolicy(QComboBox::NoInsert);
-        keepValueStorable(Combo1[i]->lineEdit());
-        new EventHook(Combo1[i]->lineEdit(), [this, i](QEvent *event) {
+        QComboBox *combo = Combo1[i];
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        keepValueStorable(combo->lineEdit());
+        keepTypingApartFromPicking(combo, [this, i](int entry) { Combo1_Click(i, entry); });
+        // Keys typed into the box reach the box: it is its field's focus
+        // proxy, and hands the keys on to the field without its filters.
+        new EventHook(combo, [this, i](QEvent *event) {
             if (event->type() != QEvent::KeyPress)
                 return false;
             const auto *key = static_cast<QKeyEvent *>(event);

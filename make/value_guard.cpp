@@ -4,14 +4,28 @@
 
 #include <QLineEdit>
 
-void keepValueStorable(QLineEdit *edit)
+namespace {
+
+void keepText(QLineEdit *edit, QString (*rule)(const QString &))
 {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
-        const QString kept = booktext::storableValue(text);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, rule](const QString &text) {
+        const QString kept = rule(text);
         if (kept == text)
             return;
-        const int cursor = booktext::storableValue(text.left(edit->cursorPosition())).size();
+        const int cursor = rule(text.left(edit->cursorPosition())).size();
         edit->setText(kept);
         edit->setCursorPosition(cursor);
     });
+}
+
+} // namespace
+
+void keepValueStorable(QLineEdit *edit)
+{
+    keepText(edit, booktext::storableValue);
+}
+
+void keepTypedFormsFolded(QLineEdit *edit)
+{
+    keepText(edit, booktext::foldTypedForms);
 }

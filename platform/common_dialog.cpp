@@ -2,6 +2,7 @@
 
 #include "platform/sample_folder.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -68,8 +69,12 @@ int CommonDialog::show(QWidget *parent, bool save)
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::currentPath();
     dialog.setDirectory(folder);
-    // The name typed the last time is not proposed again: a save must not
-    // fall on the last book by a plain OK.
+    // The name typed or highlighted the last time is not proposed again: a
+    // save must not fall on the last book by a plain OK. The highlight goes
+    // with the name, so that Open is never enabled with nothing to open.
+    // (The list and the detail view of the files share one selection.)
+    if (auto *files = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView")))
+        files->selectionModel()->clear();
     if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         name->clear();
     if (!FileName.isEmpty())

@@ -22,28 +22,35 @@ Loaded load(const QString &path, int maxSide)
         return result;
     }
     QImageReader reader(path);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
+    // A phone photo stored sideways is shown upright, as every viewer does.
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid()) {
         result.failure = Failure::Unreadable;
         return result;
     }
-    if (size.width() > maxSide || size.height() > maxSide)
-        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    // The scaled size is that of the picture as stored, before it is turned.
+    if (stored.width() > maxSide || stored.height() > maxSide)
+        reader.setScaledSize(stored.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QSize upright = uprightSize(stored, reader.transformation());
     result.image = reader.read();
     if (result.image.isNull()) {
         result.failure = Failure::Unreadable;
         return result;
     }
-    result.pixelSize = size;
+    result.pixelSize = upright;
     return result;
 }
 
 QSize headerSize(const QString &path)
 {
     QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.size();
+    return uprightSize(reader.size(), reader.transformation());
+}
+
+QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation)
+{
+    return orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
 QString writeBmp(const QImage &image, const QString &path)

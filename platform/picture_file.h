@@ -4,6 +4,7 @@
 // can be shown, so that a 24-megapixel photo opens quickly.
 
 #include <QImage>
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 
@@ -17,14 +18,19 @@ enum class Failure { None, FileMissing, FolderMissing, Unreadable };
 struct Loaded {
     Failure failure = Failure::None;
     QImage image;      // decoded, its longer side at most the limit asked for
-    QSize pixelSize;   // the picture's own size, from the file header
+    QSize pixelSize;   // the picture's own size, upright, from the file header
     bool ok() const { return failure == Failure::None; }
 };
 
 Loaded load(const QString &path, int maxSide = kShownMaxSide);
 
-// The picture's own size from the file header alone; invalid when unreadable.
+// The picture's own size, upright (a photo's EXIF orientation honoured),
+// from the file header alone; invalid when unreadable.
 QSize headerSize(const QString &path);
+
+// The size of a picture stored at stored and shown turned by orientation:
+// orientations 5 to 8 turn it by a quarter, which swaps width and height.
+QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation);
 
 // Writes image to path as a Windows bitmap, whatever the name's extension.
 // Returns an empty string, or the reason it failed.

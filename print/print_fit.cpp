@@ -17,6 +17,12 @@ int scaled(int a, int b, int c)
 
 } // namespace
 
+QSizeF enlarged(const QSizeF &size)
+{
+    const QSizeF next = size * kZoomStep;
+    return qMax(next.width(), next.height()) > kLargestSide ? size : next;
+}
+
 QSize viewPicture(int w, int h, int shownWidth, int shownHeight)
 {
     if (h > w) {

@@ -117,10 +117,11 @@ void PrintView::Label3_Click()
     m_printRequest->setCaption(QStringLiteral("PRINT"));
 }
 
-// The picture grows and shrinks without limit; the window keeps its size.
+// The picture grows (up to a bound no screen reaches) and shrinks; the window
+// keeps its size.
 void PrintView::Label4_Click()
 {
-    setPictureSize(m_pictureSize * printfit::kZoomStep);
+    setPictureSize(printfit::enlarged(m_pictureSize));
 }
 
 void PrintView::Label5_Click()

@@ -1,13 +1,17 @@
 #include "support/dialog_answerer.h"
 
+#include "support/window_driver.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QtTest>
 
 namespace testsupport {
 namespace {
@@ -42,6 +46,16 @@ SeenDialog describe(QFileDialog *dialog)
     return seen;
 }
 
+// The file dialog's button of role: Open or Save, Cancel.
+QAbstractButton *dialogButton(QFileDialog *dialog, QDialogButtonBox::ButtonRole role)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    for (QAbstractButton *button : buttons ? buttons->buttons() : QList<QAbstractButton *>{})
+        if (buttons->buttonRole(button) == role)
+            return button;
+    return nullptr;
+}
+
 } // namespace
 
 DialogAnswerer::DialogAnswerer()
@@ -61,7 +75,7 @@ void DialogAnswerer::press(QMessageBox::StandardButton button)
             return false;
         seen.append(describe(box));
         if (QAbstractButton *b = box->button(button))
-            b->click();
+            QTest::mouseClick(b, Qt::LeftButton);
         else {
             problems << QStringLiteral("message box \"%1\" has no such button").arg(box->text());
             box->reject();
@@ -77,14 +91,28 @@ void DialogAnswerer::choose(const QString &path)
         if (!dialog)
             return false;
         seen.append(describe(dialog));
-        const QFileInfo info(path);
-        if (info.isAbsolute())
-            dialog->setDirectory(info.absolutePath());
-        if (QLineEdit *edit = fileNameEdit(dialog))
-            edit->setText(info.isAbsolute() ? info.fileName() : path);
-        static_cast<QDialog *>(dialog)->accept();   // QFileDialog's own accept() checks the name
+        // As a person does: a click into the name box, the name typed over
+        // whatever it holds, then the dialog's Open or Save button.
+        QLineEdit *edit = fileNameEdit(dialog);
+        QAbstractButton *accept = dialogButton(dialog, QDialogButtonBox::AcceptRole);
+        if (!edit || !accept) {
+            problems << QStringLiteral("file dialog without a name box or an accept button");
+            dialog->reject();
+            return true;
+        }
+        // The folder is gone to as by the dialog's own list; the name is typed.
+        const QFileInfo file(path);
+        if (file.isAbsolute())
+            dialog->setDirectory(file.absolutePath());
+        clickAt(edit, edit->rect().center());
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Delete);
+        typeKeys(file.isAbsolute() ? file.fileName() : path);
+        if (!accept->isEnabled())
+            problems << QStringLiteral("file dialog: %1 is disabled with %2 typed").arg(accept->text(), path);
+        QTest::mouseClick(accept, Qt::LeftButton);
         if (dialog->isVisible()) {
-            problems << QStringLiteral("file dialog did not accept %1").arg(path);
+            problems << QStringLiteral("file dialog did not accept %1 (its name box: %2)").arg(path, edit->text());
             dialog->reject();
         }
         return true;
@@ -98,7 +126,12 @@ void DialogAnswerer::cancel()
         if (!dialog)
             return false;
         seen.append(describe(dialog));
-        dialog->reject();
+        if (QAbstractButton *button = dialogButton(dialog, QDialogButtonBox::RejectRole))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            problems << QStringLiteral("file dialog without a cancel button");
+        if (dialog->isVisible())
+            dialog->reject();
         return true;
     });
 }
@@ -113,19 +146,19 @@ void DialogAnswerer::chooseMenuItem(const QString &name)
         shown.kind = SeenDialog::Kind::Menu;
         shown.menu = menu->objectName();
         seen.append(shown);
-        QAction *chosen = name.isEmpty() ? nullptr : menu->findChild<QAction *>(name);
-        if (!name.isEmpty() && !chosen) {
-            for (QAction *action : menu->actions())
-                if (action->objectName() == name)
-                    chosen = action;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions())
+            if (!name.isEmpty() && action->objectName() == name)
+                chosen = action;
+        if (!chosen) {
+            if (!name.isEmpty())
+                problems << QStringLiteral("menu %1 has no item %2").arg(menu->objectName(), name);
+            menu->close();
+            return true;
         }
-        menu->close();
-        // Triggered from the event loop, so that a dialog the item opens is
-        // answered too.
-        if (chosen)
-            QTimer::singleShot(0, chosen, &QAction::trigger);
-        else if (!name.isEmpty())
-            problems << QStringLiteral("menu %1 has no item %2").arg(menu->objectName(), name);
+        // A click on the item: what it opens is answered by the answers
+        // queued after this one, while the click is being handled.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         return true;
     });
 }
@@ -158,30 +191,39 @@ void DialogAnswerer::poll()
     } else if (!qobject_cast<QMenu *>(w)) {
         return;   // a combo box's own drop-down list
     }
-    // Answer from the event loop, not from inside the timer's call.
+    if (m_answering.contains(w))
+        return;   // being answered: typing into it lets the timer run
+
+    // Answer from the event loop, not from inside the timer's call. The
+    // answer may open the next dialog and wait in it (a menu item that asks
+    // for a file): the watch goes on meanwhile.
     m_timer.stop();
     QTimer::singleShot(0, this, [this, guarded = QPointer<QWidget>(w)] {
         QWidget *w = guarded;
-        if (!w || !w->isVisible()) {
-            m_timer.start();
-            return;
-        }
-        if (!m_answers.empty() && m_answers.front()(w)) {
-            m_answers.pop_front();
-        } else {
-            SeenDialog unexpected;
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                unexpected = describe(box);
-            else if (auto *dialog = qobject_cast<QFileDialog *>(w))
-                unexpected = describe(dialog);
-            problems << QStringLiteral("unexpected dialog: [%1] %2 %3")
-                            .arg(unexpected.title, unexpected.text, w->objectName());
-            if (auto *dialog = qobject_cast<QDialog *>(w))
-                dialog->reject();
-            else
-                w->close();
-        }
         m_timer.start();
+        if (!w || !w->isVisible())
+            return;
+        if (!m_answers.empty()) {
+            Answer answer = std::move(m_answers.front());
+            m_answers.pop_front();
+            m_answering.append(w);
+            const bool answered = answer(w);
+            m_answering.removeAll(guarded);
+            if (answered)
+                return;
+            m_answers.push_front(std::move(answer));
+        }
+        SeenDialog unexpected;
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            unexpected = describe(box);
+        else if (auto *dialog = qobject_cast<QFileDialog *>(w))
+            unexpected = describe(dialog);
+        problems << QStringLiteral("unexpected dialog: [%1] %2 %3")
+                        .arg(unexpected.title, unexpected.text, w->objectName());
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->reject();
+        else
+            w->close();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -60,6 +61,9 @@ private:
     using Answer = std::function<bool(QWidget *)>;   // false: the widget was not what it expects
     std::deque<Answer> m_answers;
     QTimer m_timer;
+    // The dialogs whose answers are running (a menu's answer may open a
+    // file dialog and answer it meanwhile).
+    QList<QPointer<QWidget>> m_answering;
 };
 
 } // namespace testsupport

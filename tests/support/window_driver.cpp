@@ -4,14 +4,89 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QUrl>
+#include <QPointer>
+#include <QWheelEvent>
 
 namespace testsupport {
+namespace {
+
+// The window of the last click: a person types into the window they clicked.
+QPointer<QWidget> &clickedWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Where a key goes: to an open pop-up (a menu, a combo box's list), or else
+// to the widget with the focus in the window last clicked. (That window's
+// focus widget is asked, not the application's: the offscreen platform
+// reports window activation late, and a person's click activates a window
+// at once.) A completer's list hands every key on to its text box, so the
+// keys go to that box directly.
+QWidget *focused()
+{
+    QWidget *widget = QWidget::keyboardGrabber();
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!widget && popup && !qobject_cast<QAbstractItemView *>(popup))
+        widget = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (!widget && clickedWindow() && clickedWindow()->isVisible())
+        widget = clickedWindow()->focusWidget();
+    if (!widget)
+        widget = QApplication::focusWidget();
+    if (!widget)
+        qFatal("typing, but no widget has the keyboard focus (clicked %s, visible %d)",
+               clickedWindow() ? clickedWindow()->metaObject()->className() : "nothing",
+               clickedWindow() && clickedWindow()->isVisible());
+    return widget;
+}
+
+// A person clicks and types into a window that shows.
+void showWindow(QWidget *window)
+{
+    if (window->isVisible())
+        return;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the window did not show");
+}
+
+// Zero-time timers the click started (a selection made once the click has
+// placed the cursor, a queued pick) run before the next input.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button)
+{
+    showWindow(widget->window());
+    clickedWindow() = widget->window();
+    QWidget *target = widget;
+    QPoint point = at;
+    if (QWidget *inner = widget->childAt(at)) {
+        target = inner;
+        point = inner->mapFrom(widget, at);
+    }
+    // The press gives a widget that takes the focus by clicks the focus
+    // before the widget sees it, as QApplication does for an active window;
+    // the offscreen platform may not have reported the window active yet.
+    if ((target->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && target->isEnabled())
+        target->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(target, button, {}, point);
+    settle();
+}
 
 void click(QWidget *window, const QString &name)
 {
@@ -25,48 +100,78 @@ void click(QWidget *window, const QString &name)
         style.initFrom(option);
         at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
     }
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    clickAt(button, at);
 }
 
 void chooseMenu(QWidget *window, const QString &name)
 {
     QAction *action = control<QAction>(window, name);
-    if (!action->isEnabled())
+    auto *main = qobject_cast<QMainWindow *>(window);
+    QMenuBar *bar = main ? main->menuBar() : nullptr;
+    QMenu *menu = nullptr;
+    for (QAction *title : bar ? bar->actions() : QList<QAction *>{})
+        if (title->menu() && title->menu()->actions().contains(action))
+            menu = title->menu();
+    if (!menu)
+        qFatal("%s is no item of the menu bar; a pop-up menu is answered by DialogAnswerer::chooseMenuItem",
+               qPrintable(name));
+    showWindow(window);
+    if (!action->isEnabled() || !menu->menuAction()->isEnabled())
         qWarning("choosing %s, which is disabled", qPrintable(name));
-    action->trigger();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible()) {
+        qWarning("the menu of %s did not open", qPrintable(name));
+        return;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    settle();
+}
+
+void typeKeys(const QString &text)
+{
+    const QList<uint> codes = text.toUcs4();
+    for (qsizetype i = 0; i < codes.size();) {
+        if (codes.at(i) < 0x80) {
+            QTest::keyClick(focused(), char(codes.at(i)));
+            ++i;
+            continue;
+        }
+        QString committed;
+        for (; i < codes.size() && codes.at(i) >= 0x80; ++i)
+            committed += QString::fromUcs4(reinterpret_cast<const char32_t *>(&codes.at(i)), 1);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(focused(), &commit);
+    }
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(focused(), key, modifiers);
+    settle();
 }
 
 void typeText(QWidget *window, const QString &name, const QString &text)
 {
-    auto *edit = control<QLineEdit>(window, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    typeKeys(edit, text);
-}
-
-void typeKeys(QWidget *widget, const QString &text)
-{
-    for (const char32_t code : text.toUcs4()) {
-        if (code < 0x80)
-            QTest::keyClick(widget, char(code));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&code, 1), Qt::NoModifier);
-    }
+    click(window, name);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Delete);
+    typeKeys(text);
 }
 
 void pressEnter(QWidget *window, const QString &name)
 {
-    QWidget *target = control<QWidget>(window, name);
-    if (auto *combo = qobject_cast<QComboBox *>(target))
-        target = combo->lineEdit();
-    QTest::keyClick(target, Qt::Key_Return);
+    click(window, name);
+    pressKey(Qt::Key_Return);
 }
 
 void pickEntry(QWidget *window, const QString &name, int row)
 {
     auto *combo = control<QComboBox>(window, name);
-    combo->showPopup();
+    // Opened from the keyboard: a list opened by a click ignores a second
+    // click for a double-click interval, which no test should wait out.
+    click(window, name);
+    pressKey(Qt::Key_F4);
     QAbstractItemView *view = combo->view();
     QTRY_VERIFY(view->isVisible());
     const QModelIndex index = view->model()->index(row, combo->modelColumn(), view->rootIndex());
@@ -74,6 +179,22 @@ void pickEntry(QWidget *window, const QString &name, int row)
     const QPoint point = view->visualRect(index).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
     QTRY_VERIFY(!view->isVisible());
+    settle();
+}
+
+void turnWheel(QWidget *window, const QString &name, int notches)
+{
+    QWidget *widget = control<QWidget>(window, name);
+    QPoint at = widget->rect().center();
+    QWidget *target = widget->childAt(at) ? widget->childAt(at) : widget;
+    at = target->mapFrom(widget, at);
+    const QPoint global = target->mapToGlobal(at);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, global, {}, QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    settle();
 }
 
 void clickListEntry(QWidget *window, const QString &name, int row)
@@ -82,6 +203,7 @@ void clickListEntry(QWidget *window, const QString &name, int row)
     QListWidgetItem *item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    settle();
 }
 
 void dropFiles(QWidget *window, const QString &name, const QStringList &paths)

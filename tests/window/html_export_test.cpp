@@ -87,7 +87,7 @@ void listBook(Form2 &w, DialogAnswerer &dialogs, const QString &bookPath)
 // Japanese text cannot be typed key by key in a test: it is put into the box.
 void setTitle(Form2 &w, const QString &title)
 {
-    control<QLineEdit>(&w, "Text101")->setText(title);
+    typeText(&w, "Text101", title);
 }
 
 // The pieces of the expected pages, written out from the page's rules.
@@ -236,7 +236,7 @@ private slots:
     void measuresPicturesFromTheirHeaders();
     void reportsAFailedWrite_data();
     void reportsAFailedWrite();
-    void refusesCharactersShiftJisCannotHold();
+    void titleKeepsWhatShiftJisCannotHold();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -610,7 +610,7 @@ void HtmlExportTest::reportsAFailedWrite()
     QVERIFY(w.HtmlLaunchAllowed);
 }
 
-void HtmlExportTest::refusesCharactersShiftJisCannotHold()
+void HtmlExportTest::titleKeepsWhatShiftJisCannotHold()
 {
     writeBirdPictures(QDir(dir().path()));
     const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
@@ -619,17 +619,16 @@ void HtmlExportTest::refusesCharactersShiftJisCannotHold()
     DialogAnswerer dialogs;
     Form2 w;
     listBook(w, dialogs, book);
-    setTitle(w, QStringLiteral("野鳥\U0001F600"));
+    // A Japanese input method on Linux types U+301C for the wave dash; an
+    // emoji has no Shift_JIS form at all.
+    setTitle(w, QStringLiteral("春\u301C秋の野鳥\U0001F600"));
+    QCOMPARE(control<QLineEdit>(&w, "Text101")->text(), QStringLiteral("春\uFF5E秋の野鳥\U0001F600"));
     dialogs.choose(html);
-    dialogs.press(QMessageBox::Ok);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
-    const SeenDialog &told = dialogs.seen.last();
-    QCOMPARE(told.icon, QMessageBox::Warning);
-    QVERIFY2(told.text.contains(QStringLiteral("「\U0001F600」(U+1f600)")), qPrintable(told.text));
-    QVERIFY(told.text.contains(QDir::toNativeSeparators(html)));
-    QVERIFY(!QFile::exists(html));
-    QVERIFY(browser.opened.isEmpty());
+    const QString page = cp932::decode(readFile(html)).text;
+    QVERIFY2(page.contains(QStringLiteral(">春\uFF5E秋の野鳥&#128512;</font>")), qPrintable(page));
+    QCOMPARE(browser.opened.size(), 1);
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()

@@ -79,6 +79,8 @@ private:
     void openImagePage(Form2 &w);
     // Right-clicks the picture and chooses the menu item.
     void choosePictureCommand(Form2 &w, DialogAnswerer &dialogs, const QString &item);
+    // A right click on the page's picture: its menu opens, answered by an item queued before.
+    void rightClickPicture(Form2 &w);
 
     std::optional<QTemporaryDir> dir;   // a fresh one for every test
     QString book;
@@ -105,8 +107,18 @@ void ImagePageTest::openImagePage(Form2 &w)
 void ImagePageTest::choosePictureCommand(Form2 &w, DialogAnswerer &dialogs, const QString &item)
 {
     dialogs.chooseMenuItem(item);
-    QTest::mouseClick(control<QWidget>(&w, "Image9"), Qt::RightButton);
+    rightClickPicture(w);
     QTRY_VERIFY(dialogs.seen.size() > 0 && dialogs.seen.last().kind == SeenDialog::Kind::Menu);
+}
+
+void ImagePageTest::rightClickPicture(Form2 &w)
+{
+    QWidget *picture = control<QWidget>(&w, "Image9");
+    clickAt(picture, picture->rect().center(), Qt::RightButton);
+    // The menu pops up; the answer chooses its item, and what the item opens
+    // is answered meanwhile.
+    auto *menu = control<QMenu>(&w, "MyPopMe");
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void ImagePageTest::rightButtonOpensThePictureMenu()
@@ -191,8 +203,9 @@ void ImagePageTest::savesABmpIntoTheList()
     openImagePage(w);
     if (paste)
         choosePictureCommand(w, dialogs, "cop");
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(saved);
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
 
     const SeenDialog &asked = dialogs.seen.last();
@@ -220,8 +233,9 @@ void ImagePageTest::cancelledSaveListsNothing()
     click(&w, "Command5");
     click(&w, "Command4");
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.cancel();
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
     // The Step 2 screen stays set up, with its lists emptied.
     QCOMPARE(w.ScreenMode, Screen::Register);
@@ -241,9 +255,10 @@ void ImagePageTest::plainOkNeverSavesOverTheBook()
     dialogs.choose(book);
     click(&w, "Command5");
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(QString());
-    chooseMenu(&w, "gh");
-    QCOMPARE(dialogs.problems, QStringList{"file dialog did not accept "});
+    rightClickPicture(w);
+    QVERIFY2(dialogs.problems.join(u'\n').contains("file dialog did not accept"), qPrintable(dialogs.report()));
     QCOMPARE(readFile(book), before);
     QCOMPARE(w.List1->count(), 0);
 }
@@ -259,8 +274,9 @@ void ImagePageTest::clearedPictureIsNotSaved()
     QVERIFY(image9->picture().isNull());
     QVERIFY(!control<PictureBox>(&w, "Picture2")->hasPicture());
 
+    dialogs.chooseMenuItem("gh");
     dialogs.press(QMessageBox::Ok);
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(dialogs.seen.last().text, QStringLiteral("保存する画像がありません。"));
     QCOMPARE(w.ScreenMode, Screen::Register);
@@ -276,11 +292,12 @@ void ImagePageTest::failedSaveIsReported()
     DialogAnswerer dialogs;
     Form2 w;
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(saved);
     dialogs.press(QMessageBox::Ok);
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
-    const SeenDialog &report = dialogs.seen.at(1);
+    const SeenDialog &report = dialogs.seen.at(2);
     QCOMPARE(report.icon, QMessageBox::Critical);
     QCOMPARE(report.title, QStringLiteral("画像の保存"));
     QVERIFY(report.text.contains(saved));
@@ -306,11 +323,12 @@ void ImagePageTest::asksBeforeReplacingAFile()
     DialogAnswerer dialogs;
     Form2 w;
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(saved);
     dialogs.press(answer);
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(dialogs.seen.at(1).text, QStringLiteral("「a.jpg」はすでにあります。\n上書きしますか？"));
+    QCOMPARE(dialogs.seen.at(2).text, QStringLiteral("「a.jpg」はすでにあります。\n上書きしますか？"));
     QCOMPARE(readFile(saved).startsWith("BM"), replaced);
     QCOMPARE(entries(w.List1), replaced ? QStringList{saved} : QStringList{});
 }
@@ -333,12 +351,13 @@ void ImagePageTest::unsavedChangesAreAskedAboutFirst()
     typeText(&w, "Text2", "birds");
     QVERIFY(w.DirtyFlag);
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.press(answer);
     if (answer == QMessageBox::Ok)
         dialogs.cancel();
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(dialogs.seen.at(0).text, QStringLiteral("図鑑が保存されていません変更を破棄しますか"));
+    QCOMPARE(dialogs.seen.at(1).text, QStringLiteral("図鑑が保存されていません変更を破棄しますか"));
     QTEST(w.ScreenMode, "screen");
     if (answer == QMessageBox::Cancel)
         QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("birds"));
@@ -354,8 +373,9 @@ void ImagePageTest::savedPictureIsRegisteredLikeADroppedFile()
     Form2 w;
     openImagePage(w);
     choosePictureCommand(w, dialogs, "cop");
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(saved);
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     QCOMPARE(entries(w.List1), QStringList{saved});
     dialogs.choose(book);
     click(&w, "Command5");
@@ -375,8 +395,9 @@ void ImagePageTest::listEditModeRemovesOnlyTheListedFile()
     Form2 w;
     chooseMenu(&w, "zrg");
     openImagePage(w);
+    dialogs.chooseMenuItem("gh");
     dialogs.choose(dir->filePath("one.jpg"));
-    chooseMenu(&w, "gh");
+    rightClickPicture(w);
     dialogs.choose(book);
     click(&w, "Command5");
     writePicture(dir->filePath("two.jpg"), {40, 30});

@@ -121,17 +121,10 @@ void openOnLookUp(Form2 &w, DialogAnswerer &dialogs, const BirdBook &book)
 
 void pick(Form2 &w, const Entry &entry) { pickEntry(&w, entry.combo, entry.row); }
 
-// Types text into a text box: Latin-1 text key by key, Japanese text as the
-// input method hands it over, as one committed string.
+// Types text into a text box, as typeText does, and checks that it shows.
 void enterText(Form2 &w, const QString &name, const QString &text)
 {
-    const bool keys = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
-    typeText(&w, name, keys ? text : QString());
-    if (!keys) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(control<QLineEdit>(&w, name), &commit);
-    }
+    typeText(&w, name, text);
     QCOMPARE(control<QLineEdit>(&w, name)->text(), text);
 }
 
@@ -158,8 +151,8 @@ private slots:
     void listingAllAfterPicksListsEachRecordOnce();
     void emptyResultAsksForTheReset();
     void resetReadsTheBookAgain();
-    void emptyListAfterAPickOnOtherScreens_data();
-    void emptyListAfterAPickOnOtherScreens();
+    void noMessageAfterAPickOnOtherScreens_data();
+    void noMessageAfterAPickOnOtherScreens();
     void searchAppendsMatches_data();
     void searchAppendsMatches();
     void searchTwiceListsTwice();
@@ -380,7 +373,7 @@ void LookupTest::resetReadsTheBookAgain()
     QCOMPARE(entries(w.List1), namesOfLines(w.List3));
 }
 
-void LookupTest::emptyListAfterAPickOnOtherScreens_data()
+void LookupTest::noMessageAfterAPickOnOtherScreens_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("openButton");
@@ -390,7 +383,7 @@ void LookupTest::emptyListAfterAPickOnOtherScreens_data()
                                                      << QStringList{"海", "海辺", "林", "原っぱ", "川", "山"};
 }
 
-void LookupTest::emptyListAfterAPickOnOtherScreens()
+void LookupTest::noMessageAfterAPickOnOtherScreens()
 {
     QFETCH(QString, menu);
     QFETCH(QString, openButton);
@@ -401,10 +394,11 @@ void LookupTest::emptyListAfterAPickOnOtherScreens()
     chooseMenu(&w, menu);
     dialogs.choose(book.path);
     click(&w, openButton);
-    dialogs.press(QMessageBox::Ok);
     pick(w, kSea);
+    // Nothing was searched, and the reset the message advises would replace
+    // the files waiting on Step 2: no message.
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(dialogs.seen.last().text, kNothingFound);
+    QCOMPARE(dialogs.seen.size(), 1);
     QTEST(comboEntries(&w, "Combo1(0)"), "leftInTheBox");
     QVERIFY(!w.FilterApplied);
 }
@@ -731,13 +725,8 @@ void LookupTest::bookRegisteredInStep2IsLookedUp()
     for (const Bird &bird : birds) {
         clickListEntry(&w, "List1", 0);
         enterText(w, "Text8", bird.name);
-        // With no dropped image left waiting, every pick says so.
-        const bool noneWaiting = w.List1->count() == 0;
-        for (int i = 0; i < 4; ++i) {
-            if (noneWaiting)
-                dialogs.press(QMessageBox::Ok);
+        for (int i = 0; i < 4; ++i)
             pickEntry(&w, comboName(i), bird.rows[i]);
-        }
         click(&w, "Command3");
     }
     VERIFY_DIALOGS(dialogs);

@@ -31,12 +31,11 @@ QString item(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLat
 QLineEdit *box(Form2 &w, const QString &name) { return control<QLineEdit>(&w, name); }
 QComboBox *combo(Form2 &w, int i) { return control<QComboBox>(&w, item("Combo1", i)); }
 
-// Types value into the editable field of Combo1(i) and presses Enter.
+// Clicks into Combo1(i), types value and presses Enter.
 void addValue(Form2 &w, int i, const QString &value)
 {
-    QLineEdit *field = combo(w, i)->lineEdit();
-    field->setFocus();
-    typeKeys(field, value);
+    click(&w, item("Combo1", i));
+    typeKeys(value);
     pressEnter(&w, item("Combo1", i));
 }
 
@@ -80,6 +79,7 @@ private slots:
     void enteringAgainEmptiesTheLists();
     void commasBecomeFullWidth_data();
     void commasBecomeFullWidth();
+    void storesWhatLinuxInputMethodsTypeAsWindowsDoes();
     void refusesCharactersCp932CannotHold_data();
     void refusesCharactersCp932CannotHold();
     void failedWriteKeepsTheBook_data();
@@ -314,8 +314,7 @@ void MakeBookTest::nameIsChecked()
     Form2 w;
     w.show();
     chooseMenu(&w, "zmk");
-    box(w, "Text2")->setText(name);
-    control<QWidget>(&w, "Command3")->setFocus();
+    typeText(&w, "Text2", name);
     dialogs.press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(dialogs);
@@ -405,11 +404,9 @@ void MakeBookTest::pickingRemovesOnlyOnStep1()
     chooseMenu(&w, "zmk");
     addValue(w, 3, "赤");
     addValue(w, 3, "青");
-    // Every pick with List1 empty also says that nothing is listed.
-    dialogs.press(QMessageBox::Ok);
+    // Nothing was searched: no message says that nothing is listed.
     pickEntry(&w, "Combo1(3)", 0);
     QCOMPARE(comboEntries(&w, "Combo1(3)"), QStringList{"青"});
-    dialogs.press(QMessageBox::Ok);
     pickEntry(&w, "Combo1(3)", 0);
     QCOMPARE(comboEntries(&w, "Combo1(3)"), QStringList{});
     QCOMPARE(colors::backColor(combo(w, 3)), colors::kWhite);   // stays white
@@ -417,7 +414,6 @@ void MakeBookTest::pickingRemovesOnlyOnStep1()
     chooseMenu(&w, "zrg");
     dialogs.choose(path);
     click(&w, "Command5");
-    dialogs.press(QMessageBox::Ok);
     pickEntry(&w, "Combo1(0)", 1);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中"}));
@@ -465,23 +461,42 @@ void MakeBookTest::commasBecomeFullWidth()
     w.show();
     chooseMenu(&w, "zmk");
     typeText(&w, "Text2", "野鳥図鑑");
-    QLineEdit *major = box(w, "Text1(0)");
-    QLineEdit *field = combo(w, 0)->lineEdit();
-    for (QLineEdit *edit : {major, field}) {
-        edit->setFocus();
+    for (const QString name : {"Text1(0)", "Combo1(0)"}) {
+        click(&w, name);
         if (paste) {
             QGuiApplication::clipboard()->setText("色,形");
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            pressKey(Qt::Key_V, Qt::ControlModifier);
         } else {
-            typeKeys(edit, "色,形");
+            typeKeys("色,形");
         }
-        QCOMPARE(edit->text(), QStringLiteral("色，形"));
+        QCOMPARE(name == "Text1(0)" ? box(w, name)->text() : combo(w, 0)->currentText(), QStringLiteral("色，形"));
     }
     pressEnter(&w, "Combo1(0)");
     dialogs.choose(dir->filePath("野鳥図鑑.tvx"));
     click(&w, "Command3");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(readFile(dir->filePath("野鳥図鑑.tvx")), bookBytes(classLines({"色，形,色，形,"})));
+}
+
+// Linux input methods type U+301C for 〜 (and U+2212, U+2016, U+00A2, U+00A3,
+// U+00AC, U+2014 for − ‖ ¢ £ ¬ —); the book stores the characters a Windows
+// input method types, which are the ones Shift_JIS holds.
+void MakeBookTest::storesWhatLinuxInputMethodsTypeAsWindowsDoes()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text2", "野鳥");
+    typeText(&w, "Text1(0)", "季節\u301C");
+    QCOMPARE(box(w, "Text1(0)")->text(), QStringLiteral("季節\uFF5E"));
+    addValue(w, 0, "春\u301C秋");
+    addValue(w, 0, "\u2212\u2016\u00A2\u00A3\u00AC\u2014");
+    dialogs.choose(dir->filePath("野鳥図鑑.tvx"));
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(readFile(dir->filePath("野鳥図鑑.tvx")),
+             QByteArray("\x8B\x47\x90\xDF\x81\x60,\x8F\x74\x81\x60\x8F\x48,\x81\x7C\x81\x61\x81\x91\x81\x92\x81\xCA\x81\x5C,")
+                 + QByteArray("\r\n,").repeated(9));
 }
 
 void MakeBookTest::refusesCharactersCp932CannotHold_data()
@@ -491,7 +506,7 @@ void MakeBookTest::refusesCharactersCp932CannotHold_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("wave dash in a major name") << 2 << false << "〜の形" << "大項目 3" << "「〜」（U+301C）";
+    QTest::newRow("a rare kanji in a major name") << 2 << false << "\U0002000Bの形" << "大項目 3" << "「\U0002000B」（U+2000B）";
     QTest::newRow("emoji in a value") << 0 << true << "笑顔😀" << "小項目 1" << "「😀」（U+1F600）";
 }
 
@@ -510,9 +525,9 @@ void MakeBookTest::refusesCharactersCp932CannotHold()
     dialogs.choose(path);
     click(&w, "Command4");
     if (asValue)
-        combo(w, index)->addItem(text);
+        addValue(w, index, text);
     else
-        box(w, item("Text1", index))->setText(text);
+        typeText(&w, item("Text1", index), text);
     dialogs.choose(path);
     dialogs.press(QMessageBox::Yes);
     dialogs.press(QMessageBox::Ok);

@@ -155,8 +155,6 @@ QString RegisterTest::photo(const QString &name, QSize size)
 
 void RegisterTest::pick(Form2 &w, int item, int row)
 {
-    if (w.List1->count() == 0)
-        dialogs->press(QMessageBox::Ok);
     pickEntry(&w, QStringLiteral("Combo1(%1)").arg(item), row);
 }
 
@@ -672,12 +670,16 @@ void RegisterTest::refusesCharactersCp932CannotHold()
     open(w, path);
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     clickListEntry(&w, "List1", 0);
-    control<QLineEdit>(&w, "Text8")->setText("波〜");
+    // The wave dash a Linux input method types is stored as Windows types it;
+    // a character Shift_JIS has no form for is refused.
+    typeText(&w, "Text8", "波\u301C");
+    QCOMPARE(control<QLineEdit>(&w, "Text8")->text(), QStringLiteral("波\uFF5E"));
+    typeText(&w, "Text8", "波\U0002000B");
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
     const QString told = dialogs->seen.last().text;
-    QVERIFY2(told.contains("「名前」") && told.contains("「〜」（U+301C）"), qPrintable(told));
+    QVERIFY2(told.contains("「名前」") && told.contains("「\U0002000B」（U+2000B）"), qPrintable(told));
     QCOMPARE(readFile(path), before);
     QCOMPARE(w.List2->count(), 2);
     QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
@@ -773,18 +775,18 @@ void RegisterTest::commasBecomeFullWidth()
     QWidget *target = control<QWidget>(&w, box);
     auto *edit = qobject_cast<QComboBox *>(target) ? qobject_cast<QComboBox *>(target)->lineEdit()
                                                    : qobject_cast<QLineEdit *>(target);
-    edit->setFocus();
+    click(&w, box);
     if (paste) {
         QGuiApplication::clipboard()->setText("a,b,");
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
     } else {
-        typeKeys(edit, "a,b,");
+        typeKeys("a,b,");
     }
     QCOMPARE(edit->text(), QStringLiteral("a，b，"));
     QCOMPARE(edit->cursorPosition(), 4);
     // A pasted line break would split the record's line in the book.
     QGuiApplication::clipboard()->setText("x\r\ny\nz");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("a，b，x y z"));
 }
 
@@ -838,12 +840,14 @@ void RegisterTest::fivePhotosFromStep1ToReopening()
         typeText(&w, "Text2", "野鳥図鑑");
         typeText(&w, "Text1(0)", "住んでいるところ");
         for (const char *value : {"海辺", "林の中"}) {
-            typeKeys(control<QComboBox>(&w, "Combo1(0)")->lineEdit(), value);
+            click(&w, "Combo1(0)");
+            typeKeys(value);
             pressEnter(&w, "Combo1(0)");
         }
         typeText(&w, "Text1(1)", "色");
         for (const char *value : {"茶", "白", "青"}) {
-            typeKeys(control<QComboBox>(&w, "Combo1(1)")->lineEdit(), value);
+            click(&w, "Combo1(1)");
+            typeKeys(value);
             pressEnter(&w, "Combo1(1)");
         }
         dialogs->choose(path);

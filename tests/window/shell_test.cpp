@@ -76,17 +76,36 @@ void ShellTest::menuItemsReachTheirScreens_data()
     QTest::newRow("do4st") << "do4st" << Screen::LookUp << "Tavinex3・・・図鑑で調べる(Step 3)";
 }
 
+namespace {
+
+// An item of the menu bar, or of the pop-up menu that a right click on the
+// window's background opens (the items "do…").
+void chooseItem(Form2 &w, const QString &item)
+{
+    if (!item.startsWith(QStringLiteral("do"))) {
+        chooseMenu(&w, item);
+        return;
+    }
+    DialogAnswerer menu;
+    menu.chooseMenuItem(item);
+    clickAt(w.centralWidget(), QPoint(5, twips::toPixels(9400)), Qt::RightButton);
+    QTRY_VERIFY2(menu.allAnswered(), qPrintable(menu.report()));
+}
+
+} // namespace
+
 void ShellTest::menuItemsReachTheirScreens()
 {
     QFETCH(QString, item);
     Form2 w;
-    chooseMenu(&w, item);
+    w.show();
+    chooseItem(w, item);
     QTEST(w.ScreenMode, "screen");
     QTEST(w.windowTitle(), "caption");
     chooseMenu(&w, "st");
     QCOMPARE(w.ScreenMode, Screen::Start);
-    chooseMenu(&w, item);
-    chooseMenu(&w, "do1sg");
+    chooseItem(w, item);
+    chooseItem(w, "do1sg");
     QCOMPARE(w.ScreenMode, Screen::Start);
 }
 
@@ -214,6 +233,8 @@ void ShellTest::rightClickOnBackgroundOffersScreens()
 void ShellTest::listEditModeHasOneCheck()
 {
     Form2 w;
+    // The menu is enabled on the look-up and register screens.
+    chooseMenu(&w, "zrg");
     chooseMenu(&w, "LEON");
     QVERIFY(control<QAction>(&w, "LEON")->isChecked());
     QVERIFY(!control<QAction>(&w, "LEOFF")->isChecked());

@@ -1,0 +1,52 @@
+#include "platform/pick_list.h"
+
+#include "make/event_hook.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+void keepTypingApartFromPicking(QComboBox *combo, std::function<void(int entry)> picked)
+{
+    combo->setCompleter(nullptr);
+    // Leaving the field (or Enter) would look the text up among the entries,
+    // take the entry's spelling and report it as activated.
+    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, SLOT(_q_editingFinished()));
+    new EventHook(combo, [combo](QEvent *event) {
+        return event->type() == QEvent::Wheel && !combo->view()->isVisible();
+    });
+
+    // The open list chooses an entry on a mouse release or Enter inside it
+    // and reports it at once; a choice is remembered only until the event
+    // that made it has been handled. The list's own filters were installed
+    // when view() made the list, so these run before them.
+    auto choosing = std::make_shared<bool>(false);
+    const auto remember = [combo, choosing] {
+        *choosing = true;
+        QTimer::singleShot(0, combo, [choosing] { *choosing = false; });
+    };
+    QAbstractItemView *list = combo->view();
+    new EventHook(list->viewport(), [remember](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonRelease)
+            remember();
+        return false;
+    });
+    new EventHook(list, [remember](QEvent *event) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
+                remember();
+        }
+        return false;
+    });
+    QObject::connect(combo, &QComboBox::activated, combo, [choosing, picked = std::move(picked)](int entry) {
+        if (!*choosing)
+            return;
+        *choosing = false;
+        picked(entry);
+    });
+}
