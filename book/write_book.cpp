@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "make/book_text.h"
+#include "book/book_text.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>

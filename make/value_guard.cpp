@@ -1,6 +1,6 @@
 #include "make/value_guard.h"
 
-#include "make/book_text.h"
+#include "book/book_text.h"
 
 #include <QLineEdit>
 
