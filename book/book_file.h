@@ -38,15 +38,6 @@ ReadResult read(const QString &path);
 // The file bytes of the given lines: CR LF between lines, none after the last.
 QByteArray encodeLines(const QStringList &lines);
 
-// Replaces the file at path with bytes, atomically: the old file stays whole
-// until the new one is complete on disk. Returns an empty string, or the
-// reason it failed.
-QString saveAtomically(const QString &path, const QByteArray &bytes);
-
-// Forces the file at path, and its folder entry, to disk. Returns an empty
-// string, or the reason it failed.
-QString syncToDisk(const QString &path);
-
 // Adds CR LF and the line to the end of the existing file at path, in one
 // write, and syncs it to disk. A missing file is not created.
 QString appendLine(const QString &path, const QString &line);
