@@ -36,6 +36,7 @@ void Form2::connectHelp()
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
     connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
+    connectImagePage();
 }
 
 void Form2::ToggleHelpPanel()
