@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
-#include "app/controls.h"
 #include "platform/back_color.h"
+#include "platform/controls.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"

@@ -3,9 +3,9 @@
 
 #include "app/main_window.h"
 
-#include "make/event_hook.h"
 #include "make/value_guard.h"
 #include "platform/back_color.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
 

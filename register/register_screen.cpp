@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 
 #include "make/value_guard.h"
-#include "make/event_hook.h"
 #include "platform/back_color.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
