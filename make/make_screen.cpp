@@ -3,11 +3,12 @@
 
 #include "app/main_window.h"
 
-#include "make/value_guard.h"
+#include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,7 +62,7 @@ void Form2::connectMake()
 {
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
     for (int i = 0; i < bookfile::kItemCount; ++i) {
-        keepValueStorable(Text1[i]);
+        keepTextAs(Text1[i], booktext::storableValue);
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         // The boxes start empty, so they start green.
         Text1_Change(i);
@@ -75,7 +76,7 @@ void Form2::makeValueBoxesEditable()
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         Combo1[i]->setEditable(true);
         Combo1[i]->setInsertPolicy(QComboBox::NoInsert);
-        keepValueStorable(Combo1[i]->lineEdit());
+        keepTextAs(Combo1[i]->lineEdit(), booktext::storableValue);
         new EventHook(Combo1[i]->lineEdit(), [this, i](QEvent *event) {
             if (event->type() != QEvent::KeyPress)
                 return false;

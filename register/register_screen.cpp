@@ -3,12 +3,13 @@
 
 #include "app/main_window.h"
 
-#include "make/value_guard.h"
+#include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 #include "register/dropped_files.h"
 
 #include <QComboBox>
@@ -87,7 +88,7 @@ void Form2::connectRegister()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(List1, &QListWidget::clicked, this, [this](const QModelIndex &index) { List1_Click(index.row()); });
     for (QLineEdit *box : {Text4, Text7, Text8})
-        keepValueStorable(box);
+        keepTextAs(box, booktext::storableValue);
     connect(Text4, &QLineEdit::textChanged, this, &Form2::Text4_Change);
     connect(Text7, &QLineEdit::textChanged, this, &Form2::Text7_Change);
     connect(Text8, &QLineEdit::textChanged, this, &Form2::Text8_Change);
