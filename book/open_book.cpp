@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ void Form2::OpenBook()
     CommonDialog1.Flags = CommonDialog::kFileMustExist;
     CommonDialog1.ShowOpen(this);
     if (!CommonDialog1.chosen()) {
-        Command5->setText(QStringLiteral("図鑑を開く"));
+        Command5->setText(captions::openBook());
         colors::setBackColor(Command5, colors::kNextButton);
         return;
     }
@@ -62,7 +63,7 @@ void Form2::OpenBook()
     Book.BookPath = path;
     if (read.status != bookfile::ReadResult::Status::Ok) {
         tellCannotRead(this, path, read);
-        Command5->setText(QStringLiteral("図鑑を閉じる"));
+        Command5->setText(captions::closeBook());
         return;
     }
 
@@ -88,7 +89,7 @@ void Form2::OpenBook()
     for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
     Label6->setText(QString::number(RecordCount));
-    Command5->setText(QStringLiteral("図鑑を閉じる"));
+    Command5->setText(captions::closeBook());
     BookRead = true;
     BookFileBehind = !read.appendable;
 

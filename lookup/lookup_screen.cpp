@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
@@ -52,7 +53,7 @@ void Form2::ShowLookUpScreen()
     Text8->hide();
     Label9->show();
     Label10->show();
-    Command5->setText(QStringLiteral("図鑑を開く"));
+    Command5->setText(captions::openBook());
     FilterApplied = false;
 
     QFont listFont = List1->font();

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/event_hook.h"
@@ -30,7 +31,7 @@ void Form2::ShowMakeScreen()
     for (QLineEdit *major : Text1)
         major->setEnabled(true);
     ShowBookFields();
-    Command3->setText(QStringLiteral("図鑑の保存"));
+    Command3->setText(captions::save());
     Command4->setText(QStringLiteral("図鑑の修正"));
     ScreenMode = Screen::Make;
 

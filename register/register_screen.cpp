@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/event_hook.h"
@@ -46,7 +47,7 @@ void Form2::ShowRegisterScreen()
     Command5->show();
     Command3->setText(QStringLiteral("登録"));
     Command4->setText(QStringLiteral("キャンセル"));
-    Command5->setText(QStringLiteral("図鑑を開く"));
+    Command5->setText(captions::openBook());
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18})
         w->show();
     Label4->hide();

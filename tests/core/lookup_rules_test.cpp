@@ -2,6 +2,7 @@
 // pick or a search keeps, the stepping captions after a click on a name, and
 // the size of the enlarged picture.
 
+#include "app/state_captions.h"
 #include "book/book_lines.h"
 #include "lookup/look_up_rules.h"
 #include "print/print_fit.h"
@@ -97,10 +98,10 @@ void LookupRulesTest::captionsAfterListClick_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("forward");
-    QTest::newRow("the only name") << 0 << 1 << "∥" << "∥";
-    QTest::newRow("the first of three") << 0 << 3 << "∥" << ">>";
-    QTest::newRow("the middle") << 1 << 3 << "<<" << ">>";
-    QTest::newRow("the last of three") << 2 << 3 << "<<" << "∥";
+    QTest::newRow("the only name") << 0 << 1 << captions::stop() << captions::stop();
+    QTest::newRow("the first of three") << 0 << 3 << captions::stop() << captions::forward();
+    QTest::newRow("the middle") << 1 << 3 << captions::back() << captions::forward();
+    QTest::newRow("the last of three") << 2 << 3 << captions::back() << captions::stop();
 }
 
 void LookupRulesTest::captionsAfterListClick()

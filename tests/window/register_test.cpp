@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -170,7 +171,7 @@ void RegisterTest::setUpShowsTheEntryForm()
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目登録"));
     QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録"));
     QCOMPARE(caption(&w, "Command4"), QStringLiteral("キャンセル"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     QCOMPARE(label(w, "Label6"), QStringLiteral("0"));
     QCOMPARE(label(w, "Label18"), QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
     for (const char *shown : {"List1", "Label18", "Text4", "Text7", "Text8", "Label6", "Command1", "Command2",
@@ -199,7 +200,7 @@ void RegisterTest::dropListsImagesInOrder()
     const QString c = dir->filePath("photos/C.GIF");
     dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
     QCOMPARE(entries(w.List1), (QStringList{a, c}));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクッリクしてください。"));
     QCOMPARE(text(w, "Text4"), QString());
     QCOMPARE(colour(w, "Text4"), colors::kGreen);
@@ -249,7 +250,7 @@ void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
     QCOMPARE(colour(w, "Text8"), colors::kGreen);
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
     QCOMPARE(colour(w, "Combo1(1)"), colors::kGreen);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QCOMPARE(w.List1->count(), 0);
     VERIFY_DIALOGS(*dialogs);
 }
@@ -269,7 +270,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), picture);
     QCOMPARE(w.Picture1->pixelSize(), QSize(64, 48));
     QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
     QVERIFY(w.DirtyFlag);
@@ -280,7 +281,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(colour(w, "Text7"), colors::kGreen);
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), QString());
     QVERIFY(!w.Picture1->hasPicture());
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(!control<QWidget>(&w, "Command4")->isEnabled());
     QCOMPARE(w.List1->count(), 0);   // the entry does not come back
@@ -319,7 +320,7 @@ void RegisterTest::registersANewRecord()
     QCOMPARE(readFile(dir->filePath("book/スズメ.jpg")), readFile(sparrow));
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QCOMPARE(label(w, "Label18"), QStringLiteral("画像の登録が完了しました。"));
     QVERIFY(!w.DirtyFlag);
@@ -383,7 +384,7 @@ void RegisterTest::correctsARecord()
     QCOMPARE(text(w, "Text7"), QStringLiteral("p3.jpg"));
     QCOMPARE(w.Picture1->pixelSize(), QSize(23, 20));
     QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("海辺"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     typeText(&w, "Text8", "カワセミ");
@@ -393,7 +394,7 @@ void RegisterTest::correctsARecord()
     QStringList expected = bookLines(5);
     expected[12] = "3,コメント3,p3.jpg,カワセミ,海辺,小,,,,,,,,,";
     QCOMPARE(readFile(path), bookBytes(expected));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
     QVERIFY(!w.DirtyFlag);
 
     // Browsing away and back shows the corrected record.
@@ -408,12 +409,12 @@ void RegisterTest::steppingStopsAtTheEnds()
 {
     Form2 w;
     open(w, makeBook(3));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
     click(&w, "Command1");
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral(">>"));
+    QCOMPARE(caption(&w, "Command1"), captions::stop());
+    QCOMPARE(caption(&w, "Command2"), captions::forward());
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
     QCOMPARE(text(w, "Text8"), QStringLiteral("鳥1"));
@@ -423,8 +424,8 @@ void RegisterTest::steppingStopsAtTheEnds()
     click(&w, "Command2");
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("<<"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
+    QCOMPARE(caption(&w, "Command1"), captions::back());
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
 
@@ -441,7 +442,7 @@ void RegisterTest::steppingWorksAfterAnotherBook()
     Form2 w;
     open(w, path);
     click(&w, "Command1");
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command1"), captions::stop());
     click(&w, "Command5");   // close
     chooseMenu(&w, "zrg");
     dialogs->choose(path);
@@ -512,7 +513,7 @@ void RegisterTest::failedAppendKeepsTheRecord()
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     // The next image cannot simply be appended behind the missing record:
@@ -563,7 +564,7 @@ void RegisterTest::bookNotEndingAsWrittenIsWrittenWhole()
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
     QCOMPARE(readFile(path), bookBytes(written));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
 }
 
 void RegisterTest::unreadableBookTakesNoRecord()
@@ -583,7 +584,7 @@ void RegisterTest::unreadableBookTakesNoRecord()
     dialogs->choose(path);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command5");
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(caption(&w, "Command5"), captions::closeBook());
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
@@ -613,7 +614,7 @@ void RegisterTest::failedCopyRegistersNothing()
     QCOMPARE(readFile(path), before);
     QCOMPARE(w.List2->count(), 2);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 }
 
@@ -722,7 +723,7 @@ void RegisterTest::noBookOpenAsksForOne()
     // saving a picture from the image page does before listing it.
     chooseMenu(&w, "zrg");
     QCOMPARE(text(w, "Text2"), QStringLiteral("鳥類図鑑"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     w.List1->addItem(photo("スズメ.jpg"));
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
