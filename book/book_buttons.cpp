@@ -27,8 +27,8 @@ void Form2::connectBook()
 void Form2::Command3_Click()
 {
     switch (ScreenMode) {
-    case Screen::Make: SaveBook(); break;
-    case Screen::Register: RegisterRecord(); break;
+    case Screen::Make: saveBook(); break;
+    case Screen::Register: registerRecord(); break;
     case Screen::LookUp:
         if (!HelpPanelOpen)
             ShowPrintView();

@@ -40,7 +40,7 @@ void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadRe
 void Form2::OpenBook()
 {
     BookOpen = true;
-    BookRead = false;
+    bookRead = false;
     CommonDialog1.FileName.clear();
     CommonDialog1.DialogTitle = QStringLiteral("図鑑を選ぶ");
     CommonDialog1.Filter = kBookFilter;
@@ -90,8 +90,8 @@ void Form2::OpenBook()
         LoadMinorValues(i);
     Label6->setText(QString::number(RecordCount));
     Command5->setText(captions::closeBook());
-    BookRead = true;
-    BookFileBehind = !read.appendable;
+    bookRead = true;
+    bookFileBehind = !read.appendable;
 
     if (read.firstInvalidLine >= 0)
         messages::show(this,

@@ -41,7 +41,7 @@ void Form2::connectHelp()
 
 void Form2::ToggleHelpPanel()
 {
-    // Command7's caption alone tells whether the panel is open.
+    // Command7's caption alone decides whether this press closes the panel.
     if (Command7->text() != helppanel::openCaption()) {
         Command7->setText(helppanel::openCaption());
         ho->setText(helppanel::openCaption());

@@ -27,6 +27,7 @@ void showRecordAt(Form2 &w, int position)
         w.Command3->setEnabled(true);
         w.Command3->setText(captions::correctRecord());
     }
+    // While the panel is shown, its enlarged picture follows the record.
     if (w.Command7->text() == helppanel::closeCaption())
         w.ShowEnlargedPicture();
     w.Label6->setText(QString::number(position));

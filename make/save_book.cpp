@@ -15,7 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-void Form2::SaveBook()
+void Form2::saveBook()
 {
     const QString name = Text2->text();
     if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {

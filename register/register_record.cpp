@@ -35,14 +35,14 @@ bool Form2::bookReadyForRecords()
     // a record may only ever go into a book that was read.
     const QString name = Text2->text();
     if (!name.isEmpty() && name != QStringLiteral("図鑑の名前") && Command5->text() != captions::openBook()
-        && BookRead)
+        && bookRead)
         return true;
     messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
                    QMessageBox::Information);
     return false;
 }
 
-void Form2::RegisterRecord()
+void Form2::registerRecord()
 {
     if (!bookReadyForRecords())
         return;
@@ -104,13 +104,13 @@ void Form2::RegisterRecord()
         List2->addItem(line);
         // A record that is only in memory stays there, and "修正登録" writes
         // the whole book with it; appending now would leave a gap in the file.
-        if (BookFileBehind) {
+        if (bookFileBehind) {
             if (!WriteBook()) {
                 Command3->setText(captions::correctRecord());
                 return;
             }
         } else if (const QString reason = bookfile::appendLine(Book.BookPath, line); !reason.isEmpty()) {
-            BookFileBehind = true;
+            bookFileBehind = true;
             Command3->setText(captions::correctRecord());
             tell(this, QStringLiteral("%1\nに記録を書き込めませんでした。（%2）\n記録 %3 は画面に残っています。"
                                       "書き込めるようにしてから「修正登録」を押すと、図鑑全体を書き直します。")
@@ -126,7 +126,7 @@ void Form2::RegisterRecord()
             return;
         }
     }
-    BookFileBehind = false;
+    bookFileBehind = false;
     Command3->setText(captions::registered());
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));
     DirtyFlag = false;
