@@ -2,8 +2,8 @@
 // the file as it was, tell the user at most once what is wrong with it, and
 // the window goes on working with the next book.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 

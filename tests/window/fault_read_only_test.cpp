@@ -3,8 +3,8 @@
 // written, change no file that was there, and work once the folder is
 // writable again.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/url_catcher.h"
 #include "support/window_driver.h"

@@ -5,8 +5,8 @@
 // user is told once (or not at all, where a placeholder picture says it),
 // and the window goes on working.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
