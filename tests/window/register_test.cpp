@@ -91,10 +91,8 @@ private slots:
     void bookNotEndingAsWrittenIsWrittenWhole();
     void unreadableBookTakesNoRecord();
     void failedCopyRegistersNothing();
-    void refusesThe992ndRecord();
-    void refusesAFileNameWithAFolder_data();
-    void refusesAFileNameWithAFolder();
-    void refusesCharactersCp932CannotHold();
+    void refusesARecord_data();
+    void refusesARecord();
     void unreadablePictureStaysListed_data();
     void unreadablePictureStaysListed();
     void noBookOpenAsksForOne();
@@ -618,71 +616,54 @@ void RegisterTest::failedCopyRegistersNothing()
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 }
 
-void RegisterTest::refusesThe992ndRecord()
+void RegisterTest::refusesARecord_data()
 {
-    const QString path = makeBook(991);
+    // The book's number of records, what goes into which box (typed key by
+    // key, or set at once) and what the refusal names.
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("the 992nd record") << 991 << "" << "" << false << QStringList{"991"};
+    QTest::newRow("parent folder") << 2 << "Text7" << "../スズメ.jpg" << true << QStringList{"../スズメ.jpg"};
+    QTest::newRow("sub folder") << 2 << "Text7" << "sub/スズメ.jpg" << true << QStringList{"sub/スズメ.jpg"};
+    QTest::newRow("dot dot") << 2 << "Text7" << ".." << true << QStringList{".."};
+    QTest::newRow("dot") << 2 << "Text7" << "." << true << QStringList{"."};
+    QTest::newRow("a character CP932 cannot hold") << 2 << "Text8" << "波〜" << false
+                                                   << QStringList{"「名前」", "「〜」（U+301C）"};
+}
+
+void RegisterTest::refusesARecord()
+{
+    QFETCH(int, records);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(QStringList, told);
+    const QString path = makeBook(records);
     const QByteArray before = readFile(path);
     Form2 w;
     open(w, path);
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     clickListEntry(&w, "List1", 0);
-    QCOMPARE(label(w, "Label6"), QStringLiteral("992"));
+    QCOMPARE(label(w, "Label6"), QString::number(records + 1));
+    if (typed)
+        typeText(&w, box, text);
+    else if (!box.isEmpty())
+        control<QLineEdit>(&w, box)->setText(text);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
-    QVERIFY(dialogs->seen.last().text.contains("991"));
+    const QString message = dialogs->seen.last().text;
+    for (const QString &part : told)
+        QVERIFY2(message.contains(part), qPrintable(message));
     QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 991);
-    QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
-}
-
-void RegisterTest::refusesAFileNameWithAFolder_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("parent folder") << "../スズメ.jpg";
-    QTest::newRow("sub folder") << "sub/スズメ.jpg";
-    QTest::newRow("dot dot") << "..";
-    QTest::newRow("dot") << ".";
-}
-
-void RegisterTest::refusesAFileNameWithAFolder()
-{
-    QFETCH(QString, name);
-    const QString path = makeBook(2);
-    const QByteArray before = readFile(path);
-    Form2 w;
-    open(w, path);
-    dropFiles(&w, "List1", {photo("スズメ.jpg")});
-    clickListEntry(&w, "List1", 0);
-    typeText(&w, "Text7", name);
-    dialogs->press(QMessageBox::Ok);
-    click(&w, "Command3");
-    VERIFY_DIALOGS(*dialogs);
-    QVERIFY(dialogs->seen.last().text.contains(name));
-    QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 2);
+    QCOMPARE(w.List2->count(), records);
+    QVERIFY(w.DirtyFlag);
     QVERIFY(!QFile::exists(dir->filePath("スズメ.jpg")));
     QVERIFY(!QFile::exists(dir->filePath("book/sub")));
-}
-
-void RegisterTest::refusesCharactersCp932CannotHold()
-{
-    const QString path = makeBook(2);
-    const QByteArray before = readFile(path);
-    Form2 w;
-    open(w, path);
-    dropFiles(&w, "List1", {photo("スズメ.jpg")});
-    clickListEntry(&w, "List1", 0);
-    control<QLineEdit>(&w, "Text8")->setText("波〜");
-    dialogs->press(QMessageBox::Ok);
-    click(&w, "Command3");
-    VERIFY_DIALOGS(*dialogs);
-    const QString told = dialogs->seen.last().text;
-    QVERIFY2(told.contains("「名前」") && told.contains("「〜」（U+301C）"), qPrintable(told));
-    QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 2);
     QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
-    QVERIFY(w.DirtyFlag);
 }
 
 void RegisterTest::unreadablePictureStaysListed_data()
