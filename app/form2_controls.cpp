@@ -4,8 +4,9 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
-#include "app/controls.h"
+#include "app/state_captions.h"
 #include "platform/back_color.h"
+#include "platform/controls.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
@@ -120,9 +121,9 @@ void Form2::createStepControls(QWidget *client)
     Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);
     Label6 = label(client, "Label6", QStringLiteral("0"), 1050, 3120, 800, 300);
     Command1 = make<QPushButton>(client, "Command1", 2100, 3060, 860, 360);
-    Command1->setText(QStringLiteral("<<"));
+    Command1->setText(captions::back());
     Command2 = make<QPushButton>(client, "Command2", 3060, 3060, 860, 360);
-    Command2->setText(QStringLiteral(">>"));
+    Command2->setText(captions::forward());
     Label9 = label(client, "Label9", QStringLiteral("ファイル名"), 180, 3500, 900, 300);
     Text7 = make<QLineEdit>(client, "Text7", 1050, 3480, 2880, 330);
     Label7 = label(client, "Label7", {}, 1050, 3480, 2880, 330);

@@ -2,7 +2,14 @@
 // Form2, the one main window. It owns every control of the start screen, the
 // three step screens and the help and extension panel, the open book and the
 // form-level state. Its handlers are defined in the folder of the subsystem
-// they belong to (book/, make/, register/, lookup/, print/, help/).
+// they belong to, and the sections below follow the folders: app/, book/,
+// make/, register/, lookup/, print/, help/.
+//
+// Names follow one rule: a name the program's design gives is written as it
+// is given there — controls (Command3, Text1(0)), handlers named after their
+// control and event (Combo1_Click), procedures (OpenBook), form-level state
+// (DirtyFlag, BookFolder) and the open book, Book; a name of our own is
+// camelCase (runGuarded, bookRead, registerRecord).
 
 #include "book/picture_book.h"
 #include "platform/common_dialog.h"
@@ -38,6 +45,8 @@ public:
 
     enum class Screen { Start, Make, Register, LookUp };
 
+    // ==== app/: the window, its state, menus and start screen ====
+
     // ---- Form-level state (read by the tests as the user would see it) ----
     Screen ScreenMode = Screen::Start;
     bool DirtyFlag = false;           // the open book has unsaved changes
@@ -45,6 +54,10 @@ public:
     qint16 RecordCount = 0;           // records found when the book was opened
     bool FilterApplied = false;       // a sieve pick since the Step 3 screen was set up
     bool MissingPictureShown = false; // Image1 shows the not-found picture
+    // Whether the help panel is open: set when Command7 or ho opens it,
+    // cleared when they close it. The window's width and Command7's caption
+    // only show the panel (app/help_panel_state.h): a click on Image1 widens
+    // the window and ResetWindow narrows it, and neither changes this.
     bool HelpPanelOpen = false;
     bool HtmlLaunchAllowed = true;
     QString HtmlBody;
@@ -55,6 +68,12 @@ public:
     // pictures are looked up in openBookFolder() instead.
     QString BookFolder;
     CommonDialog CommonDialog1{BookFolder};
+    // The open book's file was read whole, so records may go into it.
+    bool bookRead = false;
+    // The next record cannot simply be appended to the book file (a record
+    // could not be written, or the file does not end as the program writes
+    // it): the next write must be the whole book.
+    bool bookFileBehind = false;
 
     // ---- Controls of the start screen and the three step screens ----
     QLineEdit *Text2 = nullptr;                       // book name
@@ -69,7 +88,8 @@ public:
     QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
     QLabel *Label23 = nullptr, *Label25 = nullptr;
     QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
-    QLineEdit *Text8 = nullptr, *Text17 = nullptr, *Text18 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    QLineEdit *Text17 = nullptr, *Text18 = nullptr;   // hidden and unused: the established window has them
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
     QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
@@ -87,7 +107,7 @@ public:
     TriggerLabel *Label24 = nullptr;                  // hidden: runs the HTML export
     TriggerLabel *Label27 = nullptr;                  // hidden: the print view's request
 
-    // ---- Controls of the help and extension panel ----
+    // ---- Controls of the help and extension panel (made in help/) ----
     QTabBar *TabStrip1 = nullptr;
     QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
     // HTML export page
@@ -125,7 +145,7 @@ public:
     // The print view, while it is open.
     QPointer<QWidget> frmGR;
 
-    // ---- Application shell (app/) ----
+    // ---- Start-up, the start screen and what every screen shares ----
     void Form_Load();
     void ResetWindow();
     void ShowBookFields();
@@ -144,12 +164,17 @@ public:
     void setWindowWidthTwips(int width);
     int windowWidthTwips() const;
 
-    // ---- The book: opening, saving and the action buttons (book/) ----
+    // ==== book/: opening and writing the book, and the buttons shared by the screens ====
     void OpenBook();
     void LoadMinorValues(int index);
     // The folder of the open book's file, where its pictures lie; empty
     // while no book is open.
     QString openBookFolder() const;
+    // Puts the lines of a book file into BookLine and its records into List2.
+    void fillRecordLines(const QStringList &lines);
+    // The book's records as the program holds them in BookLine: those read
+    // and those registered since, written or not.
+    QStringList recordLinesInMemory() const;
     // Reads the record lines of BookPath again; when the file cannot be
     // read, tells the user (and outcome, what that stops) and keeps the
     // records in memory. True when they were read.
@@ -158,20 +183,14 @@ public:
     // first copied to its backup. Nothing is written when a value cannot be
     // stored; every failure is reported. True when the book was written.
     bool WriteBook(bool backupFirst = false);
+    // What the action button Command3, the second button Command4 and the
+    // open/close button Command5 do depends on the screen.
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    void SaveBook();         // Command3 on the Step 1 screen
-    void RegisterRecord();   // Command3 on the Step 2 screen
-    // Puts the lines of a book file into BookLine and its records into List2.
-    void fillRecordLines(const QStringList &lines);
-    // The book's records as the program holds them in BookLine: those read
-    // and those registered since, written or not.
-    QStringList recordLinesInMemory() const;
 
-    // ---- Step 1 (make/) ----
+    // ==== make/: Step 1, naming the book and its classification items ====
     void ShowMakeScreen();
-    void Combo1_Click(int index, int entry);
     // A key typed into the editable field of Combo1(index), as its character
     // code; set to 0, the key is swallowed.
     void Combo1_KeyPress(int index, int &keyAscii);
@@ -180,8 +199,9 @@ public:
     // The value boxes get their editable fields when a step screen first shows
     // them, which keeps ten line edits and their pop-ups out of the start.
     void makeValueBoxesEditable();
+    void saveBook();         // Command3 on the Step 1 screen
 
-    // ---- Step 2 (register/) ----
+    // ==== register/: Step 2, dropped images registered as records ====
     void ShowRegisterScreen();
     // Files dropped on List1, as absolute paths; empty when the drop carried none.
     void List1_OLEDragDrop(const QStringList &files);
@@ -194,39 +214,29 @@ public:
     void Text4_Change();
     void Text7_Change();
     void Text8_Change();
-    // The next record cannot simply be appended to the book file (a record
-    // could not be written, or the file does not end as the program writes
-    // it): the next write must be the whole book.
-    bool BookFileBehind = false;
-    // The open book's file was read whole, so records may go into it.
-    bool BookRead = false;
+    void Picture1_Change();
+    void FitRecordPicture();
     // True when a book is open for registering; otherwise asks for one.
     bool bookReadyForRecords();
-    void FitRecordPicture();
-    void Picture1_Change();
+    void registerRecord();   // Command3 on the Step 2 screen
 
-    // the image page of the help panel (register/image_page.cpp)
-    void connectImagePage();
-    void Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
-    void cop_Click();
-    void gh_Click();
-    void gcr_Click();
-    void Picture2_Change();
-
-    // ---- Step 3 (lookup/) ----
+    // ==== lookup/: Step 3, the records listed, narrowed, searched and shown ====
     void ShowLookUpScreen();
-    void ShowEnlargedPicture();
+    // A pick from the list of Combo1(index): removes the value on Step 1,
+    // recolours the value boxes on Steps 2 and 3 and narrows the result on
+    // Step 3.
+    void Combo1_Click(int index, int entry);
+    void Command10_Click();
+    void Command11_Click();
+    void Command1_Click();
+    void Command2_Click();
+    // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
+    void showListedRecord(int index);
     // Shows Book.RecordField in the record view (boxes, labels, combo texts).
     void fillRecordView();
     // Loads the picture named by Book.RecordField into Picture1, from the
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
-    // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
-    void showListedRecord(int index);
-    void Command1_Click();
-    void Command2_Click();
-    void Command10_Click();
-    void Command11_Click();
     // Adds a record to the result: its line to List3, its name to List1.
     void appendResult(const QString &recordLine);
     void appendResults(const QStringList &recordLines);
@@ -234,43 +244,54 @@ public:
     // The entries of a list box, in order.
     static QStringList listLines(const QListWidget *list);
 
-    // ---- Printing (print/) ----
+    // ==== print/: the print view and printing ====
     void ShowPrintView();
     void PrintCapturedView();
     // Prints when the print view sets the caption "PRINT".
     void Label27_Change(const QString &caption);
 
-    // ---- Help panel and HTML export (help/) ----
+    // ==== help/: the help panel and its pages ====
     void ToggleHelpPanel();
     void TabStrip1_Click(int index);
     void Image1_Click();
-    void Command9_Click();
-    void Command13_Click();
+    // HTML export page
     void Command101_Click();
     void Command102_Click();
     void Label24_Change(const QString &caption);
     void WriteHtmlFile();
     void BuildHtmlTables();
+    // enlarged picture and printing page
+    void ShowEnlargedPicture();
+    void Command9_Click();
+    // image page
+    void Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
+    void cop_Click();
+    void gh_Click();
+    void gcr_Click();
+    void Picture2_Change();
+    // operation guide
+    void Command13_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // app/ builds the window's controls and menus, help/ the panel's; each
+    // folder connects the signals of the controls it handles.
     void createControls();
     void createStartScreen(QWidget *client);
     void createStepControls(QWidget *client);
-    void createHelpPanel(QWidget *client);
     void createMenus();
-
-    // Each subsystem connects the signals of the controls it handles.
     void connectShell();
     void connectBook();
     void connectMake();
     void connectRegister();
     void connectLookUp();
     void connectPrint();
+    void createHelpPanel(QWidget *client);
     void connectHelp();
+    void connectImagePage();
 
     int m_widthTwips = 0;
 };

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "help/help_panel_state.h"
+#include "app/help_panel_state.h"
 #include "platform/message_box.h"
 
 #include <QMenu>

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "help/help_panel_state.h"
+#include "app/help_panel_state.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"

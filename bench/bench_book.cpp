@@ -2,6 +2,7 @@
 
 #include "book/book_lines.h"
 #include "book/book_file.h"
+#include "platform/disk_file.h"
 #include "tools/gif_writer.h"
 
 #include <QDir>
@@ -181,7 +182,7 @@ BenchBook makeBenchBook(const QString &root)
     lines << book.recordLines;
 
     book.bookPath = dir.filePath(QStringLiteral("野鳥観察図鑑.tvx"));
-    if (const QString reason = bookfile::saveAtomically(book.bookPath, bookfile::encodeLines(lines)); !reason.isEmpty())
+    if (const QString reason = diskfile::saveAtomically(book.bookPath, bookfile::encodeLines(lines)); !reason.isEmpty())
         qFatal("cannot write the book: %s", qPrintable(reason));
     return book;
 }

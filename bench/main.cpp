@@ -7,7 +7,7 @@
 #include "bench/bench_book.h"
 #include "bench/figures.h"
 #include "bench/measure.h"
-#include "book/book_file.h"
+#include "platform/disk_file.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")))
                                .arg(QThread::idealThreadCount())
                                .arg(QString::fromLatin1(qVersion()), result);
-    if (const QString reason = bookfile::saveAtomically(QStringLiteral(BENCH_RESULTS_FILE), report.toUtf8());
+    if (const QString reason = diskfile::saveAtomically(QStringLiteral(BENCH_RESULTS_FILE), report.toUtf8());
         !reason.isEmpty())
         std::fprintf(stderr, "cannot write %s: %s\n", BENCH_RESULTS_FILE, qPrintable(reason));
     for (const Row &row : rows)

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "lookup/look_up_rules.h"
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
@@ -26,8 +26,8 @@ void Form2::connectBook()
 void Form2::Command3_Click()
 {
     switch (ScreenMode) {
-    case Screen::Make: SaveBook(); break;
-    case Screen::Register: RegisterRecord(); break;
+    case Screen::Make: saveBook(); break;
+    case Screen::Register: registerRecord(); break;
     case Screen::LookUp:
         if (!HelpPanelOpen)
             ShowPrintView();
@@ -52,21 +52,21 @@ void Form2::Command4_Click()
         Command3->setEnabled(false);
         List1->setEnabled(true);
         Text3->clear();
-        Command3->setText(QStringLiteral("修正登録"));
+        Command3->setText(captions::correctRecord());
         Label6->setText(QString::number(Label6->text().toInt() - 1));
         Command4->setEnabled(false);
         break;
     case Screen::LookUp:
-        if (Command5->text() == QStringLiteral("図鑑を開く")) {
+        if (Command5->text() == captions::openBook()) {
             messages::show(this, QStringLiteral("閲覧する図鑑を開いてください"), QStringLiteral("図鑑選択メッセージ"),
                            QMessageBox::Information);
         } else {
             // Emptied first, so that a second press lists nothing twice.
             clearResults();
             appendResults(listLines(List2));
-            Label21->setText(lookup::dataCountCaption(List1->count()));
+            Label21->setText(bookfile::dataCountCaption(List1->count()));
         }
-        Command2->setText(QStringLiteral("∥"));
+        Command2->setText(captions::stop());
         break;
     case Screen::Start:
         break;
@@ -79,7 +79,7 @@ void Form2::Command5_Click()
     List2->clear();
     for (QComboBox *combo : Combo1)
         combo->setEditText(QString());
-    if (caption == QStringLiteral("図鑑を閉じる")) {
+    if (caption == captions::closeBook()) {
         ResetWindow();
         Text2->setText(QStringLiteral("図鑑の名前"));
         colors::setBackColor(Text2, colors::kGreen);
@@ -89,11 +89,11 @@ void Form2::Command5_Click()
         OpenBook();
         Command1->setEnabled(true);
         Command2->setEnabled(true);
-        Command3->setText(QStringLiteral("修正登録"));
-        Command2->setText(QStringLiteral("∥"));
+        Command3->setText(captions::correctRecord());
+        Command2->setText(captions::stop());
         // The records are browsed back from the last one, whatever an earlier
         // book left on the button.
-        Command1->setText(QStringLiteral("<<"));
+        Command1->setText(captions::back());
         for (QLineEdit *major : Text1)
             if (!major->text().isEmpty())
                 colors::setBackColor(major, colors::kWhite);
@@ -104,6 +104,6 @@ void Form2::Command5_Click()
         for (int i = 0; i < bookfile::kItemCount; ++i)
             if (colors::backColor(Text1[i]) == colors::kGreen)
                 colors::setBackColor(Combo1[i], colors::kGreen);
-        Command2->setText(QStringLiteral("∥"));
+        Command2->setText(captions::stop());
     }
 }

@@ -1,15 +1,14 @@
 #include "book/book_file.h"
 
 #include "book/cp932.h"
+#include "platform/disk_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace bookfile {
@@ -18,19 +17,6 @@ namespace {
 QString reasonOf(const QFileDevice &file)
 {
     return file.errorString();
-}
-
-// QSaveFile renames the new file into place but does not sync the folder
-// entry; without this a crash right after a save could bring back the old
-// name on some file systems.
-void syncFolderOf(const QString &path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -109,37 +95,6 @@ QByteArray encodeLines(const QStringList &lines)
     return cp932::encode(lines.join(QStringLiteral("\r\n")));
 }
 
-QString saveAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return reasonOf(file);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file);
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return reasonOf(file);
-    syncFolderOf(path);
-    return {};
-}
-
-QString syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const QString reason = QString::fromLocal8Bit(strerror(errno));
-        if (fd >= 0)
-            ::close(fd);
-        return reason;
-    }
-    ::close(fd);
-    syncFolderOf(path);
-    return {};
-}
-
 QString appendLine(const QString &path, const QString &line)
 {
     QFile file(path);
@@ -168,7 +123,7 @@ QString writeBackup(const QString &bookPath)
     const QByteArray bytes = book.readAll();
     if (book.error() != QFileDevice::NoError)
         return reasonOf(book);
-    return saveAtomically(backupPath(bookPath), bytes);
+    return diskfile::saveAtomically(backupPath(bookPath), bytes);
 }
 
 QString bookNameFromPath(const QString &bookPath)

@@ -13,6 +13,13 @@ constexpr int kItemCount = 10;       // classification lines 0 to 9
 constexpr int kMaxLines = 1001;      // lines 0 to 1000
 constexpr int kMaxRecords = kMaxLines - kItemCount;
 
+// "データ総数 " and a count of records written with a leading blank, as a
+// number with room for a sign: two blanks in all before the digits.
+inline QString dataCountCaption(int count)
+{
+    return QStringLiteral("データ総数  %1").arg(count);
+}
+
 struct ReadResult {
     enum class Status { Ok, CannotOpen, TooManyLines };
     Status status = Status::Ok;
@@ -37,15 +44,6 @@ ReadResult read(const QString &path);
 
 // The file bytes of the given lines: CR LF between lines, none after the last.
 QByteArray encodeLines(const QStringList &lines);
-
-// Replaces the file at path with bytes, atomically: the old file stays whole
-// until the new one is complete on disk. Returns an empty string, or the
-// reason it failed.
-QString saveAtomically(const QString &path, const QByteArray &bytes);
-
-// Forces the file at path, and its folder entry, to disk. Returns an empty
-// string, or the reason it failed.
-QString syncToDisk(const QString &path);
 
 // Adds CR LF and the line to the end of the existing file at path, in one
 // write, and syncs it to disk. A missing file is not created.

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>
@@ -40,7 +41,7 @@ void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadRe
 void Form2::OpenBook()
 {
     BookOpen = true;
-    BookRead = false;
+    bookRead = false;
     CommonDialog1.FileName.clear();
     CommonDialog1.DialogTitle = QStringLiteral("図鑑を選ぶ");
     CommonDialog1.Filter = kBookFilter;
@@ -50,7 +51,7 @@ void Form2::OpenBook()
     if (!CommonDialog1.chosen()) {
         // No book is open any more: nothing may be read again or written.
         Book.BookPath.clear();
-        Command5->setText(QStringLiteral("図鑑を開く"));
+        Command5->setText(captions::openBook());
         colors::setBackColor(Command5, colors::kNextButton);
         return;
     }
@@ -65,7 +66,7 @@ void Form2::OpenBook()
     Book.BookPath = path;
     if (read.status != bookfile::ReadResult::Status::Ok) {
         tellCannotRead(this, path, read);
-        Command5->setText(QStringLiteral("図鑑を閉じる"));
+        Command5->setText(captions::closeBook());
         return;
     }
 
@@ -91,9 +92,9 @@ void Form2::OpenBook()
     for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
     Label6->setText(QString::number(RecordCount));
-    Command5->setText(QStringLiteral("図鑑を閉じる"));
-    BookRead = true;
-    BookFileBehind = !read.appendable;
+    Command5->setText(captions::closeBook());
+    bookRead = true;
+    bookFileBehind = !read.appendable;
 
     if (read.firstInvalidLine >= 0)
         messages::show(this,

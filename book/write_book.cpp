@@ -3,7 +3,8 @@
 
 #include "app/main_window.h"
 
-#include "make/book_text.h"
+#include "book/book_text.h"
+#include "platform/disk_file.h"
 #include "platform/message_box.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ bool Form2::WriteBook(bool backupFirst)
             return false;
         }
     }
-    if (const QString reason = bookfile::saveAtomically(Book.BookPath, bookfile::encodeLines(lines));
+    if (const QString reason = diskfile::saveAtomically(Book.BookPath, bookfile::encodeLines(lines));
         !reason.isEmpty()) {
         messages::show(this,
                        QStringLiteral("%1\nに図鑑を書き込めませんでした。（%2）\n前の図鑑ファイルはそのまま残っています。")

@@ -3,6 +3,7 @@
 
 #include "book/book_file.h"
 #include "book/book_lines.h"
+#include "platform/disk_file.h"
 
 #include <QDir>
 #include <QStringList>
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     auto write = [&](const char *name, const QStringList &lines) {
-        failures += !bookfile::saveAtomically(out.filePath(QString::fromLatin1(name)), bookfile::encodeLines(lines)).isEmpty();
+        failures += !diskfile::saveAtomically(out.filePath(QString::fromLatin1(name)), bookfile::encodeLines(lines)).isEmpty();
     };
     write("new_book.tvx", items);
     write("bird_book.tvx", records);

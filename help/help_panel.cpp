@@ -4,12 +4,13 @@
 
 #include "app/main_window.h"
 
-#include "help/help_panel_state.h"
-#include "make/value_guard.h"
+#include "app/help_panel_state.h"
+#include "book/book_text.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,13 +39,16 @@ void Form2::connectHelp()
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
     connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
-    keepTypedFormsFolded(Text101);
-    keepTypedFormsFolded(Combo101->lineEdit());
+    connectImagePage();
+    // The title and the font size go only into the page: commas stay, and
+    // what a Linux input method types is folded as in the book.
+    keepTextAs(Text101, booktext::foldTypedForms);
+    keepTextAs(Combo101->lineEdit(), booktext::foldTypedForms);
 }
 
 void Form2::ToggleHelpPanel()
 {
-    // Command7's caption alone tells whether the panel is open.
+    // Command7's caption alone decides whether this press closes the panel.
     if (Command7->text() != helppanel::openCaption()) {
         Command7->setText(helppanel::openCaption());
         ho->setText(helppanel::openCaption());

@@ -5,9 +5,9 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
-#include "app/controls.h"
 #include "help/help_texts.h"
 #include "platform/back_color.h"
+#include "platform/controls.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/main_window.h"
 
-#include "book/book_file.h"
 #include "book/cp932.h"
 #include "help/html_page.h"
+#include "platform/disk_file.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -115,7 +115,7 @@ void Form2::WriteHtmlFile()
         HtmlLaunchAllowed = false;
         return;
     }
-    const QString error = bookfile::saveAtomically(HtmlPath, cp932::encode(page));
+    const QString error = diskfile::saveAtomically(HtmlPath, cp932::encode(page));
     if (!error.isEmpty()) {
         tellNotWritten(this, HtmlPath, error);
         HtmlLaunchAllowed = false;

@@ -1,5 +1,7 @@
 #include "lookup/look_up_rules.h"
 
+#include "app/state_captions.h"
+
 namespace lookup {
 
 bool lineMatches(const QString &recordLine, const QString &value)
@@ -28,8 +30,8 @@ QStringList searchLines(const QStringList &recordLines, const QString &searchTex
 
 SteppingCaptions captionsAfterListClick(int index, int count)
 {
-    const QString stop = QStringLiteral("∥");
-    return {index == 0 ? stop : QStringLiteral("<<"), index == count - 1 ? stop : QStringLiteral(">>")};
+    const QString stop = captions::stop();
+    return {index == 0 ? stop : captions::back(), index == count - 1 ? stop : captions::forward()};
 }
 
 } // namespace lookup

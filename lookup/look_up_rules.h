@@ -1,19 +1,12 @@
 #pragma once
 // Rules of the look-up lists that have something to compute: which record
 // lines a pick or a search keeps, the captions of the stepping buttons after
-// a name was clicked, and the record count caption.
+// a name was clicked.
 
 #include <QString>
 #include <QStringList>
 
 namespace lookup {
-
-// "データ総数 " and the count written with a leading blank, as a number
-// with room for a sign: two blanks in all before the digits.
-inline QString dataCountCaption(int count)
-{
-    return QStringLiteral("データ総数  %1").arg(count);
-}
 
 // A record line matches a value when the value occurs anywhere in the whole
 // line (number, comment, file name, name, the ten values and the commas),

@@ -3,11 +3,12 @@
 
 #include "app/main_window.h"
 
-#include "make/value_guard.h"
-
+#include "app/state_captions.h"
+#include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -54,7 +55,7 @@ void Form2::ShowLookUpScreen()
     Text8->hide();
     Label9->show();
     Label10->show();
-    Command5->setText(QStringLiteral("図鑑を開く"));
+    Command5->setText(captions::openBook());
     FilterApplied = false;
 
     QFont listFont = List1->font();
@@ -85,5 +86,5 @@ void Form2::connectLookUp()
     connect(Command11, &QPushButton::clicked, this, &Form2::Command11_Click);
     // The book holds ～ where a Linux input method types 〜: the search
     // text is folded the same way, or it would never match.
-    keepTypedFormsFolded(Text6);
+    keepTextAs(Text6, booktext::foldTypedForms);
 }

@@ -15,7 +15,7 @@ void Form2::Command10_Click()
     // A record that could not be written is only in memory, and a file that
     // cannot be read again leaves the records read before: either way the
     // reset lists the book as the program holds it, never the last result.
-    if (BookFileBehind || !ReloadRecordLines()) {
+    if (bookFileBehind || !ReloadRecordLines()) {
         List2->clear();
         List2->addItems(recordLinesInMemory());
     }

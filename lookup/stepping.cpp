@@ -4,7 +4,8 @@
 
 #include "app/main_window.h"
 
-#include "help/help_panel_state.h"
+#include "app/help_panel_state.h"
+#include "app/state_captions.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -13,10 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QString kBack = QStringLiteral("<<");
-const QString kForward = QStringLiteral(">>");
-const QString kStop = QStringLiteral("∥");
 
 void showRecordAt(Form2 &w, int position)
 {
@@ -28,8 +25,9 @@ void showRecordAt(Form2 &w, int position)
     w.FitRecordPicture();
     if (w.ScreenMode == Form2::Screen::Register) {
         w.Command3->setEnabled(true);
-        w.Command3->setText(QStringLiteral("修正登録"));
+        w.Command3->setText(captions::correctRecord());
     }
+    // While the panel is shown, its enlarged picture follows the record.
     if (w.Command7->text() == helppanel::closeCaption())
         w.ShowEnlargedPicture();
     w.Label6->setText(QString::number(position));
@@ -43,13 +41,13 @@ void Form2::Command1_Click()
         return;
     const int position = Label6->text().toInt() - 1;
     // A press that would leave the records acts as a press on "∥".
-    if (Command1->text() == kBack && position >= 1 && position <= List2->count()) {
-        Command2->setText(kForward);
+    if (Command1->text() == captions::back() && position >= 1 && position <= List2->count()) {
+        Command2->setText(captions::forward());
         showRecordAt(*this, position);
     }
     colourItemValues();
     if (Label6->text().toInt() <= 1)
-        Command1->setText(kStop);
+        Command1->setText(captions::stop());
 }
 
 void Form2::Command2_Click()
@@ -57,11 +55,11 @@ void Form2::Command2_Click()
     if (!BookOpen)
         return;
     const int position = Label6->text().toInt() + 1;
-    if (Command2->text() == kForward && position >= 1 && position <= List2->count()) {
-        Command1->setText(kBack);
+    if (Command2->text() == captions::forward() && position >= 1 && position <= List2->count()) {
+        Command1->setText(captions::back());
         showRecordAt(*this, position);
         colourItemValues();
     }
     if (Label6->text().toInt() >= List2->count())
-        Command2->setText(kStop);
+        Command2->setText(captions::stop());
 }

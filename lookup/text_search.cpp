@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "lookup/look_up_rules.h"
 #include "platform/message_box.h"
 
@@ -14,12 +15,12 @@
 void Form2::Command11_Click()
 {
     const QString bookCaption = Command5->text();
-    if (ScreenMode == Screen::LookUp && bookCaption == QStringLiteral("図鑑を開く")) {
+    if (ScreenMode == Screen::LookUp && bookCaption == captions::openBook()) {
         messages::show(this, QStringLiteral("図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
                        QMessageBox::Information);
         return;
     }
-    if (ScreenMode != Screen::LookUp || bookCaption != QStringLiteral("図鑑を閉じる"))
+    if (ScreenMode != Screen::LookUp || bookCaption != captions::closeBook())
         return;
     const QString text = Text6->text();
     if (text.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ void Form2::Text2_Change()
     }
     colors::setBackColor(Text2, colors::kWhite);
     colors::setBackColor(Command3, colors::kNextButton);
-    Command3->setText(QStringLiteral("図鑑の保存"));
+    Command3->setText(captions::save());
     if (ScreenMode == Screen::Make)
         DirtyFlag = true;
 }

@@ -3,12 +3,14 @@
 
 #include "app/main_window.h"
 
-#include "make/event_hook.h"
-#include "make/value_guard.h"
+#include "app/state_captions.h"
+#include "book/book_text.h"
 #include "platform/back_color.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/pick_list.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,7 +33,7 @@ void Form2::ShowMakeScreen()
     for (QLineEdit *major : Text1)
         major->setEnabled(true);
     ShowBookFields();
-    Command3->setText(QStringLiteral("図鑑の保存"));
+    Command3->setText(captions::save());
     Command4->setText(QStringLiteral("図鑑の修正"));
     ScreenMode = Screen::Make;
 
@@ -73,7 +75,7 @@ void Form2::connectMake()
         return false;
     });
     for (int i = 0; i < bookfile::kItemCount; ++i) {
-        keepValueStorable(Text1[i]);
+        keepTextAs(Text1[i], booktext::storableValue);
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         // The boxes start empty, so they start green.
         Text1_Change(i);
@@ -88,7 +90,7 @@ void Form2::makeValueBoxesEditable()
         QComboBox *combo = Combo1[i];
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        keepValueStorable(combo->lineEdit());
+        keepTextAs(combo->lineEdit(), booktext::storableValue);
         keepTypingApartFromPicking(combo, [this, i](int entry) { Combo1_Click(i, entry); });
         // Keys typed into the box reach the box: it is its field's focus
         // proxy, and hands the keys on to the field without its filters.

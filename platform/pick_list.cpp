@@ -1,6 +1,6 @@
 #include "platform/pick_list.h"
 
-#include "make/event_hook.h"
+#include "platform/event_hook.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "platform/picture_file.h"
 
-#include "book/book_file.h"
+#include "platform/disk_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -62,7 +62,7 @@ QString writeBmp(const QImage &image, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         return QStringLiteral("BMP に書けません");
-    return bookfile::saveAtomically(path, bytes);
+    return diskfile::saveAtomically(path, bytes);
 }
 
 } // namespace picturefile

@@ -1,6 +1,6 @@
 #include "print/print_page.h"
 
-#include "book/book_file.h"
+#include "platform/disk_file.h"
 #include "print/print_fit.h"
 
 #include <QBuffer>
@@ -42,7 +42,7 @@ QString writePdf(const QString &path, const QImage &capture, QSize captureTwips,
     QPdfWriter writer(&buffer);
     if (!draw(writer, capture, captureTwips, orientation))
         return QStringLiteral("PDF を作れません");
-    return bookfile::saveAtomically(path, buffer.data());
+    return diskfile::saveAtomically(path, buffer.data());
 }
 
 } // namespace printpage

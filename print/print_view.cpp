@@ -18,7 +18,6 @@ void Form2::connectPrint()
 {
     connect(Command8, &QPushButton::clicked, this, &Form2::ShowPrintView);
     connect(Label27, &TriggerLabel::captionChanged, this, &Form2::Label27_Change);
-    connectImagePage();
 }
 
 void Form2::ShowPrintView()

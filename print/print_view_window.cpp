@@ -1,7 +1,7 @@
 #include "print/print_view_window.h"
 
-#include "app/controls.h"
 #include "platform/back_color.h"
+#include "platform/controls.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"

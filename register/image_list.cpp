@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "lookup/look_up_rules.h"
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -20,7 +20,7 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
 {
     if (ScreenMode != Screen::Register)
         return;
-    if (Command5->text() == QStringLiteral("図鑑を開く")) {
+    if (Command5->text() == captions::openBook()) {
         messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("メッセージ"),
                        QMessageBox::Information);
         return;
@@ -40,7 +40,7 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
     for (const QString &path : files)
         if (droppedfiles::hasImageEnding(path))
             List1->addItem(path);
-    Command3->setText(QStringLiteral("新規登録"));
+    Command3->setText(captions::newRecord());
     Label18->setText(QStringLiteral("リストから登録する画像をクッリクしてください。"));
 }
 
@@ -61,5 +61,5 @@ void Form2::RemoveListEntry(int index)
         delete List2->takeItem(index);
         delete List3->takeItem(index);
     }
-    Label21->setText(lookup::dataCountCaption(List1->count()));
+    Label21->setText(bookfile::dataCountCaption(List1->count()));
 }

@@ -1,6 +1,6 @@
 #include "register/image_store.h"
 
-#include "book/book_file.h"
+#include "platform/disk_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ QString copy(const QString &source, const QString &destination)
         return file.errorString();
     // The record that names the picture is on disk once registered; so must
     // the picture be.
-    return bookfile::syncToDisk(destination);
+    return diskfile::syncToDisk(destination);
 }
 
 } // namespace imagestore

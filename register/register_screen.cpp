@@ -3,12 +3,14 @@
 
 #include "app/main_window.h"
 
-#include "make/value_guard.h"
-#include "make/event_hook.h"
+#include "app/state_captions.h"
+#include "book/book_text.h"
 #include "platform/back_color.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "platform/value_guard.h"
 #include "register/dropped_files.h"
 
 #include <QComboBox>
@@ -45,7 +47,7 @@ void Form2::ShowRegisterScreen()
     Command5->show();
     Command3->setText(QStringLiteral("登録"));
     Command4->setText(QStringLiteral("キャンセル"));
-    Command5->setText(QStringLiteral("図鑑を開く"));
+    Command5->setText(captions::openBook());
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18})
         w->show();
     Label4->hide();
@@ -87,7 +89,7 @@ void Form2::connectRegister()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(List1, &QListWidget::clicked, this, [this](const QModelIndex &index) { List1_Click(index.row()); });
     for (QLineEdit *box : {Text4, Text7, Text8})
-        keepValueStorable(box);
+        keepTextAs(box, booktext::storableValue);
     connect(Text4, &QLineEdit::textChanged, this, &Form2::Text4_Change);
     connect(Text7, &QLineEdit::textChanged, this, &Form2::Text7_Change);
     connect(Text8, &QLineEdit::textChanged, this, &Form2::Text8_Change);

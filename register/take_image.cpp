@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 
@@ -29,7 +30,7 @@ void Form2::OpenListEntry(int index)
     delete List1->takeItem(index);
     Label18->setText(QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
     Command3->setEnabled(true);
-    Command3->setText(QStringLiteral("新規登録"));
+    Command3->setText(captions::newRecord());
     // A new record always goes last, so its number is the number of records
     // plus one, whatever was browsed or cancelled before.
     Label6->setText(QString::number(List2->count() + 1));

@@ -1,6 +1,6 @@
 #include "gif_writer.h"
 
-#include "book/book_file.h"
+#include "platform/disk_file.h"
 
 #include <QByteArray>
 
@@ -97,7 +97,7 @@ bool write(const QImage &source, const QString &path)
     }
     out.append(char(0));
     out.append(';');
-    return bookfile::saveAtomically(path, out).isEmpty();
+    return diskfile::saveAtomically(path, out).isEmpty();
 }
 
 } // namespace gifwriter

@@ -4,6 +4,7 @@
 
 #include "book/book_file.h"
 #include "book/book_lines.h"
+#include "platform/disk_file.h"
 #include "gif_writer.h"
 
 #include <QDir>
@@ -212,7 +213,7 @@ int main(int argc, char *argv[])
             values << QString();
         lines << booklines::buildRecordLine(values);
     }
-    const QString error = bookfile::saveAtomically(out.filePath(QStringLiteral("鳥類図鑑.tvx")), bookfile::encodeLines(lines));
+    const QString error = diskfile::saveAtomically(out.filePath(QStringLiteral("鳥類図鑑.tvx")), bookfile::encodeLines(lines));
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     return 0;

@@ -4,6 +4,7 @@
 #include "book/book_file.h"
 #include "book/book_lines.h"
 #include "book/cp932.h"
+#include "platform/disk_file.h"
 #include "support/unprivileged.h"
 
 #include <QFile>
@@ -190,7 +191,7 @@ void BookFileTest::writesExactBytes()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("鳥類図鑑.tvx");
-    QCOMPARE(bookfile::saveAtomically(path, bookfile::encodeLines(lines)), QString());
+    QCOMPARE(diskfile::saveAtomically(path, bookfile::encodeLines(lines)), QString());
     QCOMPARE(readBytes(path), expected);
 }
 
@@ -219,11 +220,11 @@ void BookFileTest::lineLimit()
     QCOMPARE(lines.at(1000).section(u',', 0, 0), QStringLiteral("991"));   // record 991 is line 1000
 
     const QString full = dir.filePath("full.tvx");
-    QCOMPARE(bookfile::saveAtomically(full, bookfile::encodeLines(lines)), QString());
+    QCOMPARE(diskfile::saveAtomically(full, bookfile::encodeLines(lines)), QString());
     QCOMPARE(bookfile::read(full).lines.size(), 1001);
 
     const QString over = dir.filePath("over.tvx");
-    QCOMPARE(bookfile::saveAtomically(over, bookfile::encodeLines(lines << "992,c,f,n,,,,,,,,,,,")), QString());
+    QCOMPARE(diskfile::saveAtomically(over, bookfile::encodeLines(lines << "992,c,f,n,,,,,,,,,,,")), QString());
     const bookfile::ReadResult refused = bookfile::read(over);
     QCOMPARE(refused.status, bookfile::ReadResult::Status::TooManyLines);
     QCOMPARE(refused.lineCount, 1002);
@@ -255,7 +256,7 @@ void BookFileTest::failedSaveKeepsOldFile()
     const QString path = dir.filePath("book.tvx");
     writeBytes(path, "old,\r\n,");
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString reason = bookfile::saveAtomically(path, "new");
+    const QString reason = diskfile::saveAtomically(path, "new");
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!reason.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("old,\r\n,"));

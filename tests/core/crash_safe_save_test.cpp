@@ -3,6 +3,7 @@
 // saves is stopped at a chosen byte of its writing (see save_book_child),
 // so every run stops it at the same place.
 
+#include "platform/disk_file.h"
 #include "support/big_book.h"
 #include "support/unprivileged.h"
 
@@ -62,8 +63,8 @@ void CrashSafeSaveTest::stoppedSaveLeavesOldOrNewBook()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("鳥類図鑑.tvx");
-    QCOMPARE(bookfile::saveAtomically(path, kOldBook), QString());
-    QCOMPARE(bookfile::saveAtomically(bookfile::backupPath(path), kOldBackup), QString());
+    QCOMPARE(diskfile::saveAtomically(path, kOldBook), QString());
+    QCOMPARE(diskfile::saveAtomically(bookfile::backupPath(path), kOldBackup), QString());
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,6 +1,6 @@
 // The size at which the image page shows a pasted picture.
 
-#include "register/image_page_fit.h"
+#include "help/image_page_fit.h"
 
 #include <QtTest>
 

@@ -1,10 +1,9 @@
 // The rules of the look-up screen without a window: which record lines a
-// pick or a search keeps, the stepping captions after a click on a name, and
-// the size of the enlarged picture.
+// pick or a search keeps, and the stepping captions after a click on a name.
 
+#include "app/state_captions.h"
 #include "book/book_lines.h"
 #include "lookup/look_up_rules.h"
-#include "print/print_fit.h"
 
 #include <QtTest>
 
@@ -28,8 +27,6 @@ private slots:
     void searchLines();
     void captionsAfterListClick_data();
     void captionsAfterListClick();
-    void enlargedPicture_data();
-    void enlargedPicture();
 };
 
 void LookupRulesTest::lineMatches_data()
@@ -97,10 +94,10 @@ void LookupRulesTest::captionsAfterListClick_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("forward");
-    QTest::newRow("the only name") << 0 << 1 << "∥" << "∥";
-    QTest::newRow("the first of three") << 0 << 3 << "∥" << ">>";
-    QTest::newRow("the middle") << 1 << 3 << "<<" << ">>";
-    QTest::newRow("the last of three") << 2 << 3 << "<<" << "∥";
+    QTest::newRow("the only name") << 0 << 1 << captions::stop() << captions::stop();
+    QTest::newRow("the first of three") << 0 << 3 << captions::stop() << captions::forward();
+    QTest::newRow("the middle") << 1 << 3 << captions::back() << captions::forward();
+    QTest::newRow("the last of three") << 2 << 3 << captions::back() << captions::stop();
 }
 
 void LookupRulesTest::captionsAfterListClick()
@@ -110,30 +107,6 @@ void LookupRulesTest::captionsAfterListClick()
     const SteppingCaptions captions = lookup::captionsAfterListClick(index, count);
     QTEST(captions.back, "back");
     QTEST(captions.forward, "forward");
-}
-
-void LookupRulesTest::enlargedPicture_data()
-{
-    // Picture1's size, Image1's size as the record view shows it, Image2's.
-    QTest::addColumn<QSize>("picture");
-    QTest::addColumn<QSize>("shown");
-    QTest::addColumn<QSize>("enlarged");
-    QTest::newRow("wide, larger than the view") << QSize(8000, 4000) << QSize(3800, 1900) << QSize(6100, 3050);
-    QTest::newRow("tall, at its own size") << QSize(3000, 4000) << QSize(2175, 2900) << QSize(3000, 4000);
-    QTest::newRow("square, larger") << QSize(7000, 7000) << QSize(3800, 3800) << QSize(6100, 6100);
-    QTest::newRow("tall, larger") << QSize(4000, 8000) << QSize(1450, 2900) << QSize(3050, 6100);
-    QTest::newRow("wide, at its own size") << QSize(3060, 1560) << QSize(3800, 1937) << QSize(3060, 1560);
-    QTest::newRow("longer side exactly 6100") << QSize(6100, 3050) << QSize(3800, 1900) << QSize(6100, 3050);
-    QTest::newRow("nothing shown yet") << QSize(3000, 4000) << QSize(0, 0) << QSize(3000, 4000);
-    QTest::newRow("no picture") << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
-}
-
-void LookupRulesTest::enlargedPicture()
-{
-    QFETCH(QSize, picture);
-    QFETCH(QSize, shown);
-    QFETCH(QSize, enlarged);
-    QCOMPARE(printfit::viewPicture(picture.width(), picture.height(), shown.width(), shown.height()), enlarged);
 }
 
 QTEST_GUILESS_MAIN(LookupRulesTest)

@@ -3,7 +3,7 @@
 // hold, and the name the save dialog proposes.
 
 #include "book/book_file.h"
-#include "make/book_text.h"
+#include "book/book_text.h"
 #include "make/save_name.h"
 
 #include <QtTest>

@@ -43,17 +43,25 @@ private slots:
 
 void PrintFitTest::viewPicture_data()
 {
+    // Picture1's size, Image1's size as the record view shows it, and the
+    // size the print view and the enlarged picture (Image2) give it.
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("shown");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("wide, over the limit") << QSize(8000, 4000) << QSize(3800, 1900) << QSize(6100, 3050);
     QTest::newRow("tall, over the limit") << QSize(4000, 8000) << QSize(1450, 2900) << QSize(3050, 6100);
+    QTest::newRow("square, over the limit") << QSize(7000, 7000) << QSize(3800, 3800) << QSize(6100, 6100);
     QTest::newRow("square at the limit") << QSize(6100, 6100) << QSize(3800, 3800) << QSize(6100, 6100);
+    QTest::newRow("longer side exactly the limit") << QSize(6100, 3050) << QSize(3800, 1900) << QSize(6100, 3050);
+    QTest::newRow("wide, at its own size") << QSize(3060, 1560) << QSize(3800, 1937) << QSize(3060, 1560);
+    QTest::newRow("tall, at its own size") << QSize(3000, 4000) << QSize(2175, 2900) << QSize(3000, 4000);
     QTest::newRow("wide, small: shown proportions") << QSize(3000, 2000) << QSize(3800, 2533) << QSize(3000, 2000);
     QTest::newRow("tall, small: shown proportions") << QSize(1500, 3000) << QSize(1450, 2900) << QSize(1500, 3000);
     QTest::newRow("view shows another shape") << QSize(2000, 1000) << QSize(3800, 3800) << QSize(2000, 2000);
     QTest::newRow("no picture") << QSize(0, 0) << QSize(3800, 2900) << QSize(0, 0);
+    QTest::newRow("no picture, nothing shown") << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
     QTest::newRow("view of no size") << QSize(900, 600) << QSize(0, 0) << QSize(900, 600);
+    QTest::newRow("tall, nothing shown yet") << QSize(3000, 4000) << QSize(0, 0) << QSize(3000, 4000);
 }
 
 void PrintFitTest::viewPicture()

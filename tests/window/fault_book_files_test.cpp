@@ -2,10 +2,12 @@
 // the file as it was, tell the user at most once what is wrong with it, and
 // the window goes on working with the next book.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
+
+#include "app/state_captions.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,7 @@ const Screen kScreens[] = {{"Step 1", "zmk", "Command4"}, {"Step 2", "zrg", "Com
 void openOn(Form2 &w, DialogAnswerer &dialogs, const QString &screen, const QString &opener, const QString &path,
             bool warned = false)
 {
-    if (opener == "Command5" && control<QPushButton>(&w, "Command5")->text() == QStringLiteral("図鑑を閉じる"))
+    if (opener == "Command5" && control<QPushButton>(&w, "Command5")->text() == captions::closeBook())
         click(&w, "Command5");
     if (w.ScreenMode == Form2::Screen::Start)
         chooseMenu(&w, screen);

@@ -3,12 +3,13 @@
 // written, change no file that was there, and work once the folder is
 // writable again.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/url_catcher.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "book/book_file.h"
 
 #include <QDesktopServices>
@@ -111,7 +112,7 @@ void FaultReadOnlyTest::savingANewBook()
         QVERIFY2(dialogs.seen.at(1).text.contains(path), qPrintable(dialogs.seen.at(1).text));
         QCOMPARE(snapshot(folder), before);
         QVERIFY(w.DirtyFlag);
-        QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+        QCOMPARE(caption(&w, "Command3"), captions::save());
         QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("野鳥"));
     }
     dialogs.choose(path);
@@ -160,7 +161,7 @@ void FaultReadOnlyTest::registering()
         QCOMPARE(dialogs.seen.at(0).icon, QMessageBox::Warning);
         QCOMPARE(snapshot(folder), before);
         QVERIFY(w.DirtyFlag);
-        QCOMPARE(caption(&w, "Command3"), isNew ? QStringLiteral("新規登録") : QStringLiteral("修正登録"));
+        QCOMPARE(caption(&w, "Command3"), isNew ? captions::newRecord() : captions::correctRecord());
         QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     }
     // Writable again, the same click registers.

@@ -5,11 +5,12 @@
 // user is told once (or not at all, where a placeholder picture says it),
 // and the window goes on working.
 
-#include "fault_files.h"
 #include "support/dialog_answerer.h"
+#include "support/fault_files.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -121,7 +122,7 @@ void FaultVanishedFilesTest::bookGoneBeforeANewRecord()
     const QString line = "3,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
     QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
 
     if (byFolder)
         QVERIFY(QDir().rmdir(book));

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace testsupport;
 using Screen = Form2::Screen;
@@ -71,6 +72,13 @@ QString writeBirdBook(const QDir &folder, const QStringList &records)
     return path;
 }
 
+// The help panel opened on its export page.
+void showExportPage(Form2 &w)
+{
+    click(&w, "Command7");
+    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+}
+
 // The Step 3 screen with the book open and every record listed, and the
 // export page of the help panel shown.
 void listBook(Form2 &w, DialogAnswerer &dialogs, const QString &bookPath)
@@ -80,8 +88,7 @@ void listBook(Form2 &w, DialogAnswerer &dialogs, const QString &bookPath)
     dialogs.choose(bookPath);
     click(&w, "Command5");
     click(&w, "Command4");
-    click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    showExportPage(w);
 }
 
 // Japanese text cannot be typed key by key in a test: it is put into the box.
@@ -208,17 +215,21 @@ QByteArray pageBytes(const QStringList &pieces)
     return cp932::encode(QString::fromUtf8(kHead) + pieces.join(QString()) + QString::fromUtf8(kEnd));
 }
 
+// What every test drives: a stand-in for the browser, the dialog answerer
+// and the window, made in this order and gone in the reverse.
+struct Session {
+    std::optional<UrlCatcher> browser{std::in_place};
+    DialogAnswerer dialogs;
+    Form2 w;
+};
+
 } // namespace
 
 class HtmlExportTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every test gets a folder of its own.
-    void init()
-    {
-        temporary = std::make_unique<QTemporaryDir>();
-        QVERIFY(temporary->isValid());
-    }
+    void init();
+    void cleanup();
     void writesThePageForTheList_data();
     void writesThePageForTheList();
     void writesOnlyTheFilteredRecords();
@@ -241,9 +252,34 @@ private slots:
     void clearButtonEmptiesTheTitle();
 
 private:
-    std::unique_ptr<QTemporaryDir> temporary;
     QTemporaryDir &dir() { return *temporary; }
+    // The bird pictures and a book of the first count bird records in the
+    // test's folder, listed with the title typed: ready to export.
+    void listBirds(int count);
+
+    std::unique_ptr<QTemporaryDir> temporary;
+    std::unique_ptr<Session> session;
 };
+
+// Every test gets a folder of its own and a session of its own.
+void HtmlExportTest::init()
+{
+    temporary = std::make_unique<QTemporaryDir>();
+    QVERIFY(temporary->isValid());
+    session = std::make_unique<Session>();
+}
+
+void HtmlExportTest::cleanup()
+{
+    session.reset();
+}
+
+void HtmlExportTest::listBirds(int count)
+{
+    writeBirdPictures(QDir(dir().path()));
+    listBook(session->w, session->dialogs, writeBirdBook(QDir(dir().path()), birdRecords().mid(0, count)));
+    setTitle(session->w, kTitle);
+}
 
 void HtmlExportTest::writesThePageForTheList_data()
 {
@@ -261,15 +297,10 @@ void HtmlExportTest::writesThePageForTheList()
     QFETCH(int, count);
     QFETCH(QByteArray, page);
     QFETCH(QSize, lastPicture);
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, count));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(count);
     const QString html = dir().filePath(kTitle + ".html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
     QCOMPARE(w.List1->count(), count);
-    setTitle(w, kTitle);
     dialogs.choose(html);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
@@ -281,7 +312,7 @@ void HtmlExportTest::writesThePageForTheList()
     QCOMPARE(asked.filters, QStringList{"htmlファイル(*.html,*.html) (*.html *.htm)"});
     QCOMPARE(readFile(html), page);
     QCOMPARE(w.HtmlPath, QDir::toNativeSeparators(html));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(html)});
+    QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
     QCOMPARE(w.HtmlBody, QString());
     QCOMPARE(control<QLabel>(&w, "Label24")->text(), QString());
     QVERIFY(w.HtmlLaunchAllowed);
@@ -292,21 +323,16 @@ void HtmlExportTest::writesThePageForTheList()
 
 void HtmlExportTest::writesOnlyTheFilteredRecords()
 {
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords());
+    auto &[browser, dialogs, w] = *session;
+    listBirds(9);
     const QString html = dir().filePath("forest.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
     pickEntry(&w, "Combo1(0)", 1);   // 林の中
     QCOMPARE(entries(w.List1), (QStringList{"スズメ", "メジロ", "ヒヨドリ", "ルリビタキ"}));
-    setTitle(w, kTitle);
     dialogs.choose(html);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(readFile(html), pageBytes({kForestRow}));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(html)});
+    QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
 }
 
 void HtmlExportTest::titleIsNeeded_data()
@@ -319,15 +345,13 @@ void HtmlExportTest::titleIsNeeded_data()
 void HtmlExportTest::titleIsNeeded()
 {
     QFETCH(bool, listed);
+    auto &[browser, dialogs, w] = *session;
     const QString book = writeBirdBook(QDir(dir().path()), birdRecords());
-    DialogAnswerer dialogs;
-    Form2 w;
-    if (listed)
+    if (listed) {
         listBook(w, dialogs, book);
-    else {
+    } else {
         w.show();
-        click(&w, "Command7");
-        control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+        showExportPage(w);
     }
     dialogs.press(QMessageBox::Ok);
     click(&w, "Command101");
@@ -355,11 +379,9 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
 {
     QFETCH(QString, screen);
     QFETCH(bool, agree);
+    auto &[browser, dialogs, w] = *session;
     const QString picture = dir().filePath("suzume.jpg");
     writePicture(picture, QSize(64, 48));
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
     w.show();
     if (!screen.isEmpty())
         chooseMenu(&w, screen);
@@ -370,8 +392,7 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
         dropFiles(&w, "List1", {picture});
         QCOMPARE(w.List1->count(), 1);
     }
-    click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    showExportPage(w);
     setTitle(w, kTitle);
     w.HtmlLaunchAllowed = false;
     dialogs.press(agree ? QMessageBox::Yes : QMessageBox::No);
@@ -384,7 +405,7 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
     QCOMPARE(asked.icon, QMessageBox::Information);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(dialogs.seen.last().kind, SeenDialog::Kind::Message);   // and no save dialog after it
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(browser->opened.isEmpty());
     QCOMPARE(control<QWidget>(&w, "Image3")->isVisible(), agree);
     QCOMPARE(w.HtmlLaunchAllowed, agree);
     if (agree) {
@@ -408,13 +429,11 @@ void HtmlExportTest::noDataAsksBeforeUnsavedChangesAreLeft_data()
 void HtmlExportTest::noDataAsksBeforeUnsavedChangesAreLeft()
 {
     QFETCH(bool, discard);
-    DialogAnswerer dialogs;
-    Form2 w;
+    auto &[browser, dialogs, w] = *session;
     w.show();
     chooseMenu(&w, "zmk");
     w.DirtyFlag = true;
-    click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    showExportPage(w);
     setTitle(w, kTitle);
     dialogs.press(QMessageBox::Yes);
     dialogs.press(discard ? QMessageBox::Ok : QMessageBox::Cancel);
@@ -427,20 +446,15 @@ void HtmlExportTest::noDataAsksBeforeUnsavedChangesAreLeft()
 
 void HtmlExportTest::cancelWritesNothingAndOpensNoBrowser()
 {
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 4));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(4);
     const QString html = dir().filePath("page.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
-    setTitle(w, kTitle);
     dialogs.cancel();
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     QVERIFY(!QFile::exists(html));
     QCOMPARE(QDir(dir().path()).entryList({"*.html"}, QDir::Files), QStringList());
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(browser->opened.isEmpty());
     QCOMPARE(w.HtmlBody, QString());
     QVERIFY(w.HtmlLaunchAllowed);
 
@@ -449,26 +463,21 @@ void HtmlExportTest::cancelWritesNothingAndOpensNoBrowser()
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(readFile(html), pageBytes({kRow1}));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(html)});
+    QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
 }
 
 void HtmlExportTest::noMeansNoBrowser()
 {
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
     const QString html = dir().filePath("page.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
-    setTitle(w, kTitle);
     QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);
     QVERIFY(control<QRadioButton>(&w, "Option2")->isChecked());
     dialogs.choose(html);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(readFile(html), pageBytes({kTrailing3}));
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(browser->opened.isEmpty());
 }
 
 void HtmlExportTest::asksBeforeReplacingAPage_data()
@@ -481,15 +490,10 @@ void HtmlExportTest::asksBeforeReplacingAPage_data()
 void HtmlExportTest::asksBeforeReplacingAPage()
 {
     QFETCH(bool, replace);
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
     const QString html = dir().filePath("page.html");
     writeFile(html, "old page");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
-    setTitle(w, kTitle);
     dialogs.choose(html);
     dialogs.press(replace ? QMessageBox::Yes : QMessageBox::No);
     click(&w, "Command101");
@@ -501,21 +505,19 @@ void HtmlExportTest::asksBeforeReplacingAPage()
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(readFile(html), replace ? pageBytes({kTrailing3}) : QByteArray("old page"));
     // Either way the browser shows the page at that path.
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(html)});
+    QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
     QCOMPARE(w.HtmlBody, QString());
 }
 
 void HtmlExportTest::escapesTextsAndEncodesFileNames()
 {
+    auto &[browser, dialogs, w] = *session;
     const QDir folder(dir().path());
     writePicture(folder.filePath("it's me.jpg"), QSize(640, 480));
     writePicture(folder.filePath("鳥 #1.jpg"), QSize(300, 300));
     const QString book = writeBirdBook(folder, {recordLine(1, "<b>太字</b> & more", "it's me.jpg", "A<B", {"林の中"}),
                                                 recordLine(2, "ふつう", "鳥 #1.jpg", "\"引用\"", {"海辺"})});
     const QString html = folder.filePath("page.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
     listBook(w, dialogs, book);
     setTitle(w, "<i>野鳥</i> & 写真");
     // A font size typed by hand is written as typed.
@@ -542,6 +544,7 @@ void HtmlExportTest::escapesTextsAndEncodesFileNames()
 
 void HtmlExportTest::measuresPicturesFromTheirHeaders()
 {
+    auto &[browser, dialogs, w] = *session;
     // A picture whose header is whole but whose pixels are cut off is sized
     // by its header all the same.
     const QDir folder(dir().path());
@@ -551,9 +554,6 @@ void HtmlExportTest::measuresPicturesFromTheirHeaders()
     QVERIFY(cut.resize(200));
     const QString book = writeBirdBook(folder, {recordLine(1, "c", "whole.bmp", "一"), recordLine(2, "c", "cut.bmp", "二")});
     const QString html = folder.filePath("page.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
     listBook(w, dialogs, book);
     setTitle(w, kTitle);
     dialogs.choose(html);
@@ -574,8 +574,8 @@ void HtmlExportTest::reportsAFailedWrite_data()
 void HtmlExportTest::reportsAFailedWrite()
 {
     QFETCH(bool, fileExists);
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
     const QString locked = dir().filePath("locked");
     QVERIFY(QDir().mkpath(locked));
     const QString html = fileExists ? dir().filePath("page.html") : QDir(locked).filePath("page.html");
@@ -586,11 +586,6 @@ void HtmlExportTest::reportsAFailedWrite()
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
                                           | QFileDevice::ExeUser);
     }
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
-    setTitle(w, kTitle);
     dialogs.choose(html);
     if (fileExists)
         dialogs.press(QMessageBox::Yes);
@@ -605,20 +600,16 @@ void HtmlExportTest::reportsAFailedWrite()
     QVERIFY2(told.text.startsWith(QStringLiteral("HTMLファイルを書き出せませんでした。\n") + QDir::toNativeSeparators(html)),
              qPrintable(told.text));
     QCOMPARE(readFile(html), fileExists ? QByteArray("old page") : QByteArray());
-    QVERIFY(browser.opened.isEmpty());
+    QVERIFY(browser->opened.isEmpty());
     QCOMPARE(w.HtmlBody, QString());
     QVERIFY(w.HtmlLaunchAllowed);
 }
 
 void HtmlExportTest::titleKeepsWhatShiftJisCannotHold()
 {
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
     const QString html = dir().filePath("page.html");
-    UrlCatcher browser;
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
     // A Japanese input method on Linux types U+301C for the wave dash; an
     // emoji has no Shift_JIS form at all.
     setTitle(w, QStringLiteral("春\u301C秋の野鳥\U0001F600"));
@@ -628,19 +619,16 @@ void HtmlExportTest::titleKeepsWhatShiftJisCannotHold()
     VERIFY_DIALOGS(dialogs);
     const QString page = cp932::decode(readFile(html)).text;
     QVERIFY2(page.contains(QStringLiteral(">春\uFF5E秋の野鳥&#128512;</font>")), qPrintable(page));
-    QCOMPARE(browser.opened.size(), 1);
+    QCOMPARE(browser->opened.size(), 1);
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()
 {
-    writeBirdPictures(QDir(dir().path()));
-    const QString book = writeBirdBook(QDir(dir().path()), birdRecords().mid(0, 3));
-    const QString html = dir().filePath("page.html");
+    auto &[browser, dialogs, w] = *session;
     // No URL handler: the test platform has no browser to start.
-    DialogAnswerer dialogs;
-    Form2 w;
-    listBook(w, dialogs, book);
-    setTitle(w, kTitle);
+    browser.reset();
+    listBirds(3);
+    const QString html = dir().filePath("page.html");
     dialogs.choose(html);
     dialogs.press(QMessageBox::Ok);
     click(&w, "Command101");
@@ -655,11 +643,9 @@ void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()
 
 void HtmlExportTest::clearButtonEmptiesTheTitle()
 {
-    DialogAnswerer dialogs;
-    Form2 w;
+    auto &[browser, dialogs, w] = *session;
     w.show();
-    click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    showExportPage(w);
     setTitle(w, kTitle);
     control<QComboBox>(&w, "Combo101")->setCurrentIndex(1);
     QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);

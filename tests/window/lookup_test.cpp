@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "book/book_lines.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
@@ -187,7 +188,7 @@ void LookupTest::setUpFromTheStartScreen()
     }
     QCOMPARE(caption(&w, "Command3"), QStringLiteral("表示画像印刷"));
     QCOMPARE(caption(&w, "Command4"), QStringLiteral("全ての画像の表示"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目選択"));
     QCOMPARE(labelText(&w, "Label6"), QStringLiteral("0"));
@@ -222,7 +223,7 @@ void LookupTest::setUpAgainStartsAfresh()
     QCOMPARE(w.List1->count() + w.List2->count() + w.List3->count(), 0);
     QCOMPARE(comboEntries(&w, "Combo1(0)"), QStringList{});
     QCOMPARE(control<QComboBox>(&w, "Combo1(3)")->currentText(), QString());
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
 }
 
 void LookupTest::firstPickListsMatchesInFileOrder()
@@ -523,10 +524,10 @@ void LookupTest::clickSetsTheSteppingCaptions_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("back");
     QTest::addColumn<QString>("forward");
-    QTest::newRow("the only name") << "ルリ" << 0 << "∥" << "∥";
-    QTest::newRow("the first name") << "*" << 0 << "∥" << ">>";
-    QTest::newRow("a middle name") << "*" << 2 << "<<" << ">>";
-    QTest::newRow("the last name") << "*" << 5 << "<<" << "∥";
+    QTest::newRow("the only name") << "ルリ" << 0 << captions::stop() << captions::stop();
+    QTest::newRow("the first name") << "*" << 0 << captions::stop() << captions::forward();
+    QTest::newRow("a middle name") << "*" << 2 << captions::back() << captions::forward();
+    QTest::newRow("the last name") << "*" << 5 << captions::back() << captions::stop();
 }
 
 void LookupTest::clickSetsTheSteppingCaptions()
@@ -668,7 +669,7 @@ void LookupTest::malformedLinesNeverBreakTheLists()
     QCOMPARE(labelText(&w, "Label8"), QStringLiteral("ツグミ"));
     QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("冬鳥"));
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
     pick(w, kWinter);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(entries(w.List1), (QStringList{"ルリビタキ", "ツグミ"}));

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ void MakeBookTest::setUpShowsTheEditor()
     QCOMPARE(w.ScreenMode, Screen::Make);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tavinex3・・・図鑑を作る(Step 1)"));
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目作成"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), captions::save());
     QCOMPARE(caption(&w, "Command4"), QStringLiteral("図鑑の修正"));
     for (const char *shown : {"Command3", "Command4", "Text2", "Label2", "Frame1", "Label22", "Image6"})
         QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
@@ -142,7 +143,7 @@ void MakeBookTest::savesANewBook()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"野鳥図鑑.tvx"});   // no backup
     QCOMPARE(w.Book.BookPath, path);
     QVERIFY(!w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command3")), colors::buttonFace());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command4")), colors::kNextButton);
     QCOMPARE(control<QLabel>(&w, "Label18")->text(), QStringLiteral("画像の登録が完了しました。"));
@@ -180,7 +181,7 @@ void MakeBookTest::reopensChangesAndSavesWithBackup()
     QCOMPARE(colors::backColor(box(w, "Text1(1)")), colors::kWhite);
     QCOMPARE(colors::backColor(box(w, "Text1(2)")), colors::kGreen);
     QVERIFY(w.DirtyFlag);   // opening puts the name into Text2
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), captions::save());
 
     addValue(w, 1, "大きい");
     addValue(w, 1, "小さい");
@@ -241,7 +242,7 @@ void MakeBookTest::cancelledDialogWritesNothing()
     QVERIFY(QDir(dir->path()).isEmpty());
     QVERIFY(w.DirtyFlag);
     QCOMPARE(box(w, "Text2")->text(), QStringLiteral("野鳥"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), captions::save());
 }
 
 void MakeBookTest::keepsRecordsByteForByte()
@@ -334,10 +335,10 @@ void MakeBookTest::bookNameFeedback_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("command3");
     QTest::addColumn<bool>("dirty");
-    QTest::newRow("Step 1, a name") << "zmk" << "野鳥" << colors::kWhite << "図鑑の保存" << true;
+    QTest::newRow("Step 1, a name") << "zmk" << "野鳥" << colors::kWhite << captions::save() << true;
     QTest::newRow("Step 1, placeholder") << "zmk" << "図鑑の名前" << colors::kGreen << "before" << false;
     QTest::newRow("Step 1, emptied") << "zmk" << "" << colors::kGreen << "before" << false;
-    QTest::newRow("Step 2, a name") << "zrg" << "野鳥" << colors::kWhite << "図鑑の保存" << false;
+    QTest::newRow("Step 2, a name") << "zrg" << "野鳥" << colors::kWhite << captions::save() << false;
 }
 
 void MakeBookTest::bookNameFeedback()
@@ -584,7 +585,7 @@ void MakeBookTest::failedWriteKeepsTheBook()
     QCOMPARE(box(w, "Text2")->text(), QStringLiteral("野鳥"));
     QCOMPARE(box(w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中"}));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("図鑑の保存"));
+    QCOMPARE(caption(&w, "Command3"), captions::save());
 }
 
 void MakeBookTest::refusesABookOverTheLimit()

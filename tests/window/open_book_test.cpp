@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 
 #include <QComboBox>
@@ -76,9 +77,9 @@ void OpenBookTest::fillsTheControls()
     QCOMPARE(w.RecordCount, 2);
     QCOMPARE(control<QLabel>(&w, "Label6")->text(), QStringLiteral("2"));
     QCOMPARE(control<QLabel>(&w, "Label20")->text(), QStringLiteral("2"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(caption(&w, "Command5"), captions::closeBook());
     QCOMPARE(caption(&w, "Command3"), QStringLiteral("表示画像印刷"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
     QVERIFY(control<QWidget>(&w, "Command10")->isVisible());
     QVERIFY(w.BookOpen);
     QCOMPARE(w.BookFolder, dir.path());
@@ -112,12 +113,12 @@ void OpenBookTest::cancelledDialogChangesNothing()
     dialogs.cancel();
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command5")), colors::kNextButton);
     QCOMPARE(w.Book.BookPath, QString());
     QVERIFY(w.BookOpen);
     // Step 2 goes on as after an open all the same.
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command1")->isEnabled());
 }
 
@@ -130,7 +131,7 @@ void OpenBookTest::listAllTwiceListsEachRecordOnce()
     chooseMenu(&w, "zrs");
     dialogs.press(QMessageBox::Ok);
     click(&w, "Command4");   // no book yet
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
     dialogs.choose(path);
     click(&w, "Command5");
     click(&w, "Command4");
@@ -141,7 +142,7 @@ void OpenBookTest::listAllTwiceListsEachRecordOnce()
     QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ"}));
     QCOMPARE(entries(w.List3), birdBook().mid(10));
     QCOMPARE(control<QLabel>(&w, "Label21")->text(), QStringLiteral("データ総数  2"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
 }
 
 void OpenBookTest::closingReturnsToStartWithoutAsking()
@@ -186,7 +187,7 @@ void OpenBookTest::refusesABookOverTheLimit()
     QVERIFY(dialogs.seen.value(2).text.contains("1002"));
     QCOMPARE(w.Book.BookPath, good);
     QCOMPARE(w.List2->count(), 0);
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
 }
 
 void OpenBookTest::warnsAboutUnreadableBytes()

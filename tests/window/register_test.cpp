@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -90,10 +91,8 @@ private slots:
     void bookNotEndingAsWrittenIsWrittenWhole();
     void unreadableBookTakesNoRecord();
     void failedCopyRegistersNothing();
-    void refusesThe992ndRecord();
-    void refusesAFileNameWithAFolder_data();
-    void refusesAFileNameWithAFolder();
-    void refusesCharactersCp932CannotHold();
+    void refusesARecord_data();
+    void refusesARecord();
     void unreadablePictureStaysListed_data();
     void unreadablePictureStaysListed();
     void noBookOpenAsksForOne();
@@ -168,7 +167,7 @@ void RegisterTest::setUpShowsTheEntryForm()
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目登録"));
     QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録"));
     QCOMPARE(caption(&w, "Command4"), QStringLiteral("キャンセル"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     QCOMPARE(label(w, "Label6"), QStringLiteral("0"));
     QCOMPARE(label(w, "Label18"), QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
     for (const char *shown : {"List1", "Label18", "Text4", "Text7", "Text8", "Label6", "Command1", "Command2",
@@ -197,7 +196,7 @@ void RegisterTest::dropListsImagesInOrder()
     const QString c = dir->filePath("photos/C.GIF");
     dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
     QCOMPARE(entries(w.List1), (QStringList{a, c}));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクッリクしてください。"));
     QCOMPARE(text(w, "Text4"), QString());
     QCOMPARE(colour(w, "Text4"), colors::kGreen);
@@ -247,7 +246,7 @@ void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
     QCOMPARE(colour(w, "Text8"), colors::kGreen);
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
     QCOMPARE(colour(w, "Combo1(1)"), colors::kGreen);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QCOMPARE(w.List1->count(), 0);
     VERIFY_DIALOGS(*dialogs);
 }
@@ -267,7 +266,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), picture);
     QCOMPARE(w.Picture1->pixelSize(), QSize(64, 48));
     QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
     QVERIFY(w.DirtyFlag);
@@ -278,7 +277,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(colour(w, "Text7"), colors::kGreen);
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), QString());
     QVERIFY(!w.Picture1->hasPicture());
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(!control<QWidget>(&w, "Command4")->isEnabled());
     QCOMPARE(w.List1->count(), 0);   // the entry does not come back
@@ -317,7 +316,7 @@ void RegisterTest::registersANewRecord()
     QCOMPARE(readFile(dir->filePath("book/スズメ.jpg")), readFile(sparrow));
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QCOMPARE(label(w, "Label18"), QStringLiteral("画像の登録が完了しました。"));
     QVERIFY(!w.DirtyFlag);
@@ -381,7 +380,7 @@ void RegisterTest::correctsARecord()
     QCOMPARE(text(w, "Text7"), QStringLiteral("p3.jpg"));
     QCOMPARE(w.Picture1->pixelSize(), QSize(23, 20));
     QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QStringLiteral("海辺"));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     typeText(&w, "Text8", "カワセミ");
@@ -391,7 +390,7 @@ void RegisterTest::correctsARecord()
     QStringList expected = bookLines(5);
     expected[12] = "3,コメント3,p3.jpg,カワセミ,海辺,小,,,,,,,,,";
     QCOMPARE(readFile(path), bookBytes(expected));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
     QVERIFY(!w.DirtyFlag);
 
     // Browsing away and back shows the corrected record.
@@ -406,12 +405,12 @@ void RegisterTest::steppingStopsAtTheEnds()
 {
     Form2 w;
     open(w, makeBook(3));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
     click(&w, "Command1");
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral(">>"));
+    QCOMPARE(caption(&w, "Command1"), captions::stop());
+    QCOMPARE(caption(&w, "Command2"), captions::forward());
     click(&w, "Command1");
     QCOMPARE(label(w, "Label6"), QStringLiteral("1"));
     QCOMPARE(text(w, "Text8"), QStringLiteral("鳥1"));
@@ -421,8 +420,8 @@ void RegisterTest::steppingStopsAtTheEnds()
     click(&w, "Command2");
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
-    QCOMPARE(caption(&w, "Command2"), QStringLiteral("∥"));
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("<<"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
+    QCOMPARE(caption(&w, "Command1"), captions::back());
     click(&w, "Command2");
     QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
 
@@ -439,7 +438,7 @@ void RegisterTest::steppingWorksAfterAnotherBook()
     Form2 w;
     open(w, path);
     click(&w, "Command1");
-    QCOMPARE(caption(&w, "Command1"), QStringLiteral("∥"));
+    QCOMPARE(caption(&w, "Command1"), captions::stop());
     click(&w, "Command5");   // close
     chooseMenu(&w, "zrg");
     dialogs->choose(path);
@@ -510,7 +509,7 @@ void RegisterTest::failedAppendKeepsTheRecord()
     QCOMPARE(entries(w.List2).last(), line);
     QCOMPARE(w.Book.BookLine[12], line);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("修正登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 
     // The next image cannot simply be appended behind the missing record:
@@ -561,7 +560,7 @@ void RegisterTest::bookNotEndingAsWrittenIsWrittenWhole()
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
     QCOMPARE(readFile(path), bookBytes(written));
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("登録完了"));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
 }
 
 void RegisterTest::unreadableBookTakesNoRecord()
@@ -581,7 +580,7 @@ void RegisterTest::unreadableBookTakesNoRecord()
     dialogs->choose(path);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command5");
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(caption(&w, "Command5"), captions::closeBook());
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
@@ -611,79 +610,58 @@ void RegisterTest::failedCopyRegistersNothing()
     QCOMPARE(readFile(path), before);
     QCOMPARE(w.List2->count(), 2);
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), QStringLiteral("新規登録"));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
 }
 
-void RegisterTest::refusesThe992ndRecord()
+void RegisterTest::refusesARecord_data()
 {
-    const QString path = makeBook(991);
+    // The book's number of records, what goes into which box (typed key by
+    // key, or set at once) and what the refusal names.
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("the 992nd record") << 991 << "" << "" << false << QStringList{"991"};
+    QTest::newRow("parent folder") << 2 << "Text7" << "../スズメ.jpg" << true << QStringList{"../スズメ.jpg"};
+    QTest::newRow("sub folder") << 2 << "Text7" << "sub/スズメ.jpg" << true << QStringList{"sub/スズメ.jpg"};
+    QTest::newRow("dot dot") << 2 << "Text7" << ".." << true << QStringList{".."};
+    QTest::newRow("dot") << 2 << "Text7" << "." << true << QStringList{"."};
+    QTest::newRow("a character CP932 cannot hold") << 2 << "Text8" << "波\U0002000B" << true
+                                                   << QStringList{"「名前」", "「\U0002000B」（U+2000B）"};
+}
+
+void RegisterTest::refusesARecord()
+{
+    QFETCH(int, records);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(QStringList, told);
+    const QString path = makeBook(records);
     const QByteArray before = readFile(path);
     Form2 w;
     open(w, path);
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     clickListEntry(&w, "List1", 0);
-    QCOMPARE(label(w, "Label6"), QStringLiteral("992"));
+    QCOMPARE(label(w, "Label6"), QString::number(records + 1));
+    if (typed)
+        typeText(&w, box, text);
+    else if (!box.isEmpty())
+        control<QLineEdit>(&w, box)->setText(text);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
-    QVERIFY(dialogs->seen.last().text.contains("991"));
+    const QString message = dialogs->seen.last().text;
+    for (const QString &part : told)
+        QVERIFY2(message.contains(part), qPrintable(message));
     QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 991);
-    QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
-}
-
-void RegisterTest::refusesAFileNameWithAFolder_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("parent folder") << "../スズメ.jpg";
-    QTest::newRow("sub folder") << "sub/スズメ.jpg";
-    QTest::newRow("dot dot") << "..";
-    QTest::newRow("dot") << ".";
-}
-
-void RegisterTest::refusesAFileNameWithAFolder()
-{
-    QFETCH(QString, name);
-    const QString path = makeBook(2);
-    const QByteArray before = readFile(path);
-    Form2 w;
-    open(w, path);
-    dropFiles(&w, "List1", {photo("スズメ.jpg")});
-    clickListEntry(&w, "List1", 0);
-    typeText(&w, "Text7", name);
-    dialogs->press(QMessageBox::Ok);
-    click(&w, "Command3");
-    VERIFY_DIALOGS(*dialogs);
-    QVERIFY(dialogs->seen.last().text.contains(name));
-    QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 2);
+    QCOMPARE(w.List2->count(), records);
+    QVERIFY(w.DirtyFlag);
     QVERIFY(!QFile::exists(dir->filePath("スズメ.jpg")));
     QVERIFY(!QFile::exists(dir->filePath("book/sub")));
-}
-
-void RegisterTest::refusesCharactersCp932CannotHold()
-{
-    const QString path = makeBook(2);
-    const QByteArray before = readFile(path);
-    Form2 w;
-    open(w, path);
-    dropFiles(&w, "List1", {photo("スズメ.jpg")});
-    clickListEntry(&w, "List1", 0);
-    // The wave dash a Linux input method types is stored as Windows types it;
-    // a character Shift_JIS has no form for is refused.
-    typeText(&w, "Text8", "波\u301C");
-    QCOMPARE(control<QLineEdit>(&w, "Text8")->text(), QStringLiteral("波\uFF5E"));
-    typeText(&w, "Text8", "波\U0002000B");
-    dialogs->press(QMessageBox::Ok);
-    click(&w, "Command3");
-    VERIFY_DIALOGS(*dialogs);
-    const QString told = dialogs->seen.last().text;
-    QVERIFY2(told.contains("「名前」") && told.contains("「\U0002000B」（U+2000B）"), qPrintable(told));
-    QCOMPARE(readFile(path), before);
-    QCOMPARE(w.List2->count(), 2);
     QVERIFY(!QFile::exists(dir->filePath("book/スズメ.jpg")));
-    QVERIFY(w.DirtyFlag);
 }
 
 void RegisterTest::unreadablePictureStaysListed_data()
@@ -724,7 +702,7 @@ void RegisterTest::noBookOpenAsksForOne()
     // saving a picture from the image page does before listing it.
     chooseMenu(&w, "zrg");
     QCOMPARE(text(w, "Text2"), QStringLiteral("鳥類図鑑"));
-    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+    QCOMPARE(caption(&w, "Command5"), captions::openBook());
     w.List1->addItem(photo("スズメ.jpg"));
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
@@ -788,6 +766,9 @@ void RegisterTest::commasBecomeFullWidth()
     QGuiApplication::clipboard()->setText("x\r\ny\nz");
     pressKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("a，b，x y z"));
+    // The wave dash a Linux input method types is stored as Windows types it.
+    typeText(&w, box, "春\u301C秋");
+    QCOMPARE(edit->text(), QStringLiteral("春\uFF5E秋"));
 }
 
 void RegisterTest::listEditModeRemovesOnlyTheFile()

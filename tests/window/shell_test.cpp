@@ -5,6 +5,7 @@
 #include "support/url_catcher.h"
 #include "support/window_driver.h"
 
+#include "app/state_captions.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
 
@@ -39,6 +40,8 @@ private slots:
     void rightClickOnBackgroundOffersScreens();
     void listEditModeHasOneCheck();
     void resetBringsBackDefaultPicture();
+    void stateCaptionsReadAsTheUserSeesThem_data();
+    void stateCaptionsReadAsTheUserSeesThem();
 };
 
 void ShellTest::startsOnTheStartScreen()
@@ -256,6 +259,29 @@ void ShellTest::resetBringsBackDefaultPicture()
     w.ResetWindow();
     QVERIFY(!w.MissingPictureShown);
     QCOMPARE(image1->picture(), title);
+}
+
+void ShellTest::stateCaptionsReadAsTheUserSeesThem_data()
+{
+    // Handlers and tests compare the buttons with these names; here the
+    // names meet the captions the user reads.
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("openBook") << captions::openBook() << "図鑑を開く";
+    QTest::newRow("closeBook") << captions::closeBook() << "図鑑を閉じる";
+    QTest::newRow("back") << captions::back() << "<<";
+    QTest::newRow("forward") << captions::forward() << ">>";
+    QTest::newRow("stop") << captions::stop() << "∥";
+    QTest::newRow("save") << captions::save() << "図鑑の保存";
+    QTest::newRow("newRecord") << captions::newRecord() << "新規登録";
+    QTest::newRow("correctRecord") << captions::correctRecord() << "修正登録";
+    QTest::newRow("registered") << captions::registered() << "登録完了";
+}
+
+void ShellTest::stateCaptionsReadAsTheUserSeesThem()
+{
+    QFETCH(QString, named);
+    QTEST(named, "shown");
 }
 
 QTEST_MAIN(ShellTest)

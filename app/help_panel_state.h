@@ -1,7 +1,8 @@
 #pragma once
-// What tells whether the help panel is open: the caption of Command7 (and of
-// the menu entry ho), and the window's width in twips. Everything that sets
-// or reads them uses these.
+// What shows the help panel: the window's width in twips, and the caption of
+// Command7 (and of the menu entry ho), which says what a press does next.
+// Everything that sets or reads them uses these. Whether the panel was
+// opened is the window's HelpPanelOpen.
 
 #include <QString>
 

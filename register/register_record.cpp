@@ -4,7 +4,8 @@
 
 #include "app/main_window.h"
 
-#include "make/book_text.h"
+#include "app/state_captions.h"
+#include "book/book_text.h"
 #include "platform/message_box.h"
 #include "register/image_store.h"
 
@@ -32,19 +33,19 @@ bool Form2::bookReadyForRecords()
     // again, and a book that could not be read leaves "図鑑を閉じる" showing;
     // a record may only ever go into a book that was read.
     const QString name = Text2->text();
-    if (!name.isEmpty() && name != QStringLiteral("図鑑の名前") && Command5->text() != QStringLiteral("図鑑を開く")
-        && BookRead)
+    if (!name.isEmpty() && name != QStringLiteral("図鑑の名前") && Command5->text() != captions::openBook()
+        && bookRead)
         return true;
     messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("図鑑名入力メッセージ"),
                    QMessageBox::Information);
     return false;
 }
 
-void Form2::RegisterRecord()
+void Form2::registerRecord()
 {
     if (!bookReadyForRecords())
         return;
-    const bool isNew = Command3->text() == QStringLiteral("新規登録");
+    const bool isNew = Command3->text() == captions::newRecord();
     const int records = List2->count();
     // A new record goes last, so its number is its position.
     const int n = isNew ? records + 1 : Label6->text().toInt();
@@ -102,14 +103,14 @@ void Form2::RegisterRecord()
         List2->addItem(line);
         // A record that is only in memory stays there, and "修正登録" writes
         // the whole book with it; appending now would leave a gap in the file.
-        if (BookFileBehind) {
+        if (bookFileBehind) {
             if (!WriteBook()) {
-                Command3->setText(QStringLiteral("修正登録"));
+                Command3->setText(captions::correctRecord());
                 return;
             }
         } else if (const QString reason = bookfile::appendLine(Book.BookPath, line); !reason.isEmpty()) {
-            BookFileBehind = true;
-            Command3->setText(QStringLiteral("修正登録"));
+            bookFileBehind = true;
+            Command3->setText(captions::correctRecord());
             tell(this, QStringLiteral("%1\nに記録を書き込めませんでした。（%2）\n記録 %3 は画面に残っています。"
                                       "書き込めるようにしてから「修正登録」を押すと、図鑑全体を書き直します。")
                            .arg(QDir::toNativeSeparators(Book.BookPath), reason)
@@ -124,8 +125,8 @@ void Form2::RegisterRecord()
             return;
         }
     }
-    BookFileBehind = false;
-    Command3->setText(QStringLiteral("登録完了"));
+    bookFileBehind = false;
+    Command3->setText(captions::registered());
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));
     DirtyFlag = false;
     Command3->setEnabled(false);

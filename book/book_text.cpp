@@ -1,4 +1,4 @@
-#include "make/book_text.h"
+#include "book/book_text.h"
 
 #include "book/book_lines.h"
 #include "book/cp932.h"

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/state_captions.h"
 #include "make/save_name.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
@@ -14,7 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-void Form2::SaveBook()
+void Form2::saveBook()
 {
     const QString name = Text2->text();
     if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {
@@ -52,12 +53,12 @@ void Form2::SaveBook()
                        QMessageBox::Information);
         return;
     }
-    if (Command3->text() == QStringLiteral("図鑑の保存")) {
+    if (Command3->text() == captions::save()) {
         if (!WriteBook())
             return;
         DirtyFlag = false;
     }
-    Command3->setText(QStringLiteral("登録完了"));
+    Command3->setText(captions::registered());
     colors::setBackColor(Command3, colors::buttonFace());
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));
     colors::setBackColor(Command4, colors::kNextButton);

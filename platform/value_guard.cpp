@@ -1,12 +1,8 @@
-#include "make/value_guard.h"
-
-#include "make/book_text.h"
+#include "platform/value_guard.h"
 
 #include <QLineEdit>
 
-namespace {
-
-void keepText(QLineEdit *edit, QString (*rule)(const QString &))
+void keepTextAs(QLineEdit *edit, QString (*rule)(const QString &text))
 {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, rule](const QString &text) {
         const QString kept = rule(text);
@@ -16,16 +12,4 @@ void keepText(QLineEdit *edit, QString (*rule)(const QString &))
         edit->setText(kept);
         edit->setCursorPosition(cursor);
     });
-}
-
-} // namespace
-
-void keepValueStorable(QLineEdit *edit)
-{
-    keepText(edit, booktext::storableValue);
-}
-
-void keepTypedFormsFolded(QLineEdit *edit)
-{
-    keepText(edit, booktext::foldTypedForms);
 }

@@ -1,4 +1,4 @@
-#include "register/image_page_fit.h"
+#include "help/image_page_fit.h"
 
 #include <QtGlobal>
 

@@ -8,6 +8,7 @@
 // save, as a power cut or a crash would; with MODE "full" the signal is
 // ignored and the write fails as on a full disk.
 
+#include "platform/disk_file.h"
 #include "support/big_book.h"
 
 #include <csignal>
@@ -36,6 +37,6 @@ int main(int argc, char *argv[])
     }
     QString error = bookfile::writeBackup(book);
     if (error.isEmpty())
-        error = bookfile::saveAtomically(book, bytes);
+        error = diskfile::saveAtomically(book, bytes);
     return error.isEmpty() ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "app/controls.h"
+#include "platform/controls.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

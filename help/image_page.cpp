@@ -4,13 +4,13 @@
 
 #include "app/main_window.h"
 
+#include "help/image_page_fit.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
 #include "platform/replace_question.h"
 #include "platform/twips.h"
-#include "register/image_page_fit.h"
 
 #include <QAction>
 #include <QClipboard>
