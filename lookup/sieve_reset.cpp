@@ -12,10 +12,13 @@ void Form2::Command10_Click()
         combo->setEditText(QString());
     greenItemValues();
     clearResults();
+    // With no book open (its open dialog was cancelled) nothing is listed.
     // A record that could not be written is only in memory, and a file that
     // cannot be read again leaves the records read before: either way the
     // reset lists the book as the program holds it, never the last result.
-    if (bookFileBehind || !ReloadRecordLines()) {
+    if (Book.BookPath.isEmpty())
+        List2->clear();
+    else if (bookFileBehind || !ReloadRecordLines()) {
         List2->clear();
         List2->addItems(recordLinesInMemory());
     }

@@ -64,14 +64,18 @@ void Form2::ShowMakeScreen()
 void Form2::connectMake()
 {
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
-    // While the box holds the placeholder, typing replaces it. Selected once
-    // the click that gave the focus has placed the cursor.
+    // While the box holds the placeholder, typing replaces it: it is
+    // selected when the box gets the focus from the keyboard, and when a
+    // click into it has placed the cursor.
     new EventHook(Text2, [this](QEvent *event) {
-        if (event->type() == QEvent::FocusIn)
+        const bool placeholder = Text2->text() == QStringLiteral("図鑑の名前");
+        if (placeholder && event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, Text2, [this] {
                 if (Text2->text() == QStringLiteral("図鑑の名前"))
                     Text2->selectAll();
             });
+        if (placeholder && event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, Text2, &QLineEdit::selectAll);
         return false;
     });
     for (int i = 0; i < bookfile::kItemCount; ++i) {

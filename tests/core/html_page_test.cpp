@@ -116,6 +116,10 @@ void HtmlPageTest::headingCarriesFontSizeAndTitle()
     QCOMPARE(headingLine("+3", "鳥類図鑑の写真"), QStringLiteral("<font size=+3>鳥類図鑑の写真</font>"));
     // A size typed by hand is written as typed, and the title is escaped.
     QCOMPARE(headingLine("7", "<i>野鳥</i>"), QStringLiteral("<font size=7>&lt;i&gt;野鳥&lt;/i&gt;</font>"));
+    // What Shift_JIS cannot hold becomes a character reference, not a refusal.
+    QCOMPARE(headingLine("+3", QStringLiteral("野鳥\U0001F600\U0002000B")),
+             QStringLiteral("<font size=+3>野鳥&#128512;&#131083;</font>"));
+    QVERIFY(page(QStringLiteral("\U0001F600の図鑑"), {}, {}).contains(QStringLiteral("<title>&#128512;の図鑑</title>")));
 }
 
 void HtmlPageTest::captionNamesTheFirstThreeItems()

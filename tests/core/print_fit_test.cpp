@@ -36,10 +36,24 @@ private slots:
     void viewPicture();
     void onPage_data();
     void onPage();
+    void enlargingStopsShortOfTheBound();
     void writesOnePdfPage_data();
     void writesOnePdfPage();
     void reportsAPdfThatCannotBeWritten();
 };
+
+// "画像拡大" pressed far more often than anyone would: the size grows by the
+// step and then stays, with every figure in the range of whole twips.
+void PrintFitTest::enlargingStopsShortOfTheBound()
+{
+    QSizeF size(6100, 4575);
+    QCOMPARE(printfit::enlarged(size), size * printfit::kZoomStep);
+    for (int press = 0; press < 500; ++press)
+        size = printfit::enlarged(size);
+    QVERIFY(qMax(size.width(), size.height()) <= printfit::kLargestSide);
+    QVERIFY(qMax(size.width(), size.height()) * printfit::kZoomStep > printfit::kLargestSide);
+    QCOMPARE(printfit::enlarged(size), size);
+}
 
 void PrintFitTest::viewPicture_data()
 {

@@ -123,6 +123,11 @@ void FaultVanishedFilesTest::bookGoneBeforeANewRecord()
     QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
     QVERIFY(w.DirtyFlag);
     QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
+    // The reset cannot take the book from its file now: it lists the records
+    // in the window, the unwritten one too.
+    click(&w, "Command10");
+    QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ", "メジロ"}));
 
     if (byFolder)
         QVERIFY(QDir().rmdir(book));
@@ -184,6 +189,8 @@ void FaultVanishedFilesTest::bookGoneBeforeTheSieveReset()
     Form2 w;
     openOn(w, "zrs");
     click(&w, "Command4");
+    pickEntry(&w, "Combo1(0)", 0);   // 海辺: only カモメ is left
+    QCOMPARE(entries(w.List1), QStringList{"カモメ"});
     takeBookAway();
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command10");

@@ -10,6 +10,7 @@
 #include "book/cp932.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/picture_file.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -248,6 +249,7 @@ private slots:
     void reportsAFailedWrite_data();
     void reportsAFailedWrite();
     void titleKeepsWhatShiftJisCannotHold();
+    void pagesSavedElsewhereLosesNoPicture();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -620,6 +622,21 @@ void HtmlExportTest::titleKeepsWhatShiftJisCannotHold()
     const QString page = cp932::decode(readFile(html)).text;
     QVERIFY2(page.contains(QStringLiteral(">春\uFF5E秋の野鳥&#128512;</font>")), qPrintable(page));
     QCOMPARE(browser->opened.size(), 1);
+}
+
+// The page goes into another folder; the book's pictures are still shown from
+// the book's own folder afterwards.
+void HtmlExportTest::pagesSavedElsewhereLosesNoPicture()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(2);
+    QVERIFY(QDir(dir().path()).mkdir("pages"));
+    dialogs.choose(dir().filePath("pages/page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    clickListEntry(&w, "List1", 0);
+    QVERIFY(!w.MissingPictureShown);
+    QCOMPARE(w.Picture1->pixelSize(), picturefile::headerSize(dir().filePath("suzume.jpg")));
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()

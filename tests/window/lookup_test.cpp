@@ -154,6 +154,7 @@ private slots:
     void resetReadsTheBookAgain();
     void noMessageAfterAPickOnOtherScreens_data();
     void noMessageAfterAPickOnOtherScreens();
+    void typedValueIsNoPick();
     void searchAppendsMatches_data();
     void searchAppendsMatches();
     void searchTwiceListsTwice();
@@ -402,6 +403,27 @@ void LookupTest::noMessageAfterAPickOnOtherScreens()
     QCOMPARE(dialogs.seen.size(), 1);
     QTEST(comboEntries(&w, "Combo1(0)"), "leftInTheBox");
     QVERIFY(!w.FilterApplied);
+}
+
+// A value typed into a box and entered, or left, sieves nothing; the wheel
+// over a box neither.
+void LookupTest::typedValueIsNoPick()
+{
+    BirdBook book;
+    DialogAnswerer dialogs;
+    Form2 w;
+    openOnLookUp(w, dialogs, book);
+    click(&w, "Command4");
+    const QStringList all = entries(w.List1);
+    QVERIFY(!all.isEmpty());
+    typeText(&w, comboName(0), QStringLiteral("海"));
+    pressEnter(&w, comboName(0));
+    click(&w, "Text6");
+    turnWheel(&w, comboName(1), -1);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(entries(w.List1), all);
+    QVERIFY(!w.FilterApplied);
+    QCOMPARE(control<QComboBox>(&w, comboName(0))->currentText(), QStringLiteral("海"));
 }
 
 void LookupTest::searchAppendsMatches_data()

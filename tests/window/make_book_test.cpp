@@ -81,6 +81,8 @@ private slots:
     void commasBecomeFullWidth_data();
     void commasBecomeFullWidth();
     void storesWhatLinuxInputMethodsTypeAsWindowsDoes();
+    void typingIsNeverPicking();
+    void typingReplacesTheNamePlaceholder();
     void refusesCharactersCp932CannotHold_data();
     void refusesCharactersCp932CannotHold();
     void failedWriteKeepsTheBook_data();
@@ -498,6 +500,46 @@ void MakeBookTest::storesWhatLinuxInputMethodsTypeAsWindowsDoes()
     QCOMPARE(readFile(dir->filePath("野鳥図鑑.tvx")),
              QByteArray("\x8B\x47\x90\xDF\x81\x60,\x8F\x74\x81\x60\x8F\x48,\x81\x7C\x81\x61\x81\x91\x81\x92\x81\xCA\x81\x5C,")
                  + QByteArray("\r\n,").repeated(9));
+}
+
+// Only a pick from the open list removes a value: not Enter on a value typed
+// again, not leaving the box, not the mouse wheel; typed text is never
+// completed into an existing value.
+void MakeBookTest::typingIsNeverPicking()
+{
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    addValue(w, 0, "sea");
+    addValue(w, 0, "forest");
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));
+    click(&w, "Combo1(0)");
+    typeKeys("Se");
+    QCOMPARE(combo(w, 0)->currentText(), QStringLiteral("Se"));
+    typeKeys("a");
+    click(&w, "Text1(0)");   // leaves the box with a text that is an entry
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));
+    QCOMPARE(combo(w, 0)->currentText(), QStringLiteral("Sea"));
+    turnWheel(&w, "Combo1(0)", -3);
+    turnWheel(&w, "Combo1(0)", 2);
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));
+    pickEntry(&w, "Combo1(0)", 1);
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), QStringList{"sea"});
+}
+
+void MakeBookTest::typingReplacesTheNamePlaceholder()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    QCOMPARE(box(w, "Text2")->text(), QStringLiteral("図鑑の名前"));
+    click(&w, "Text2");
+    typeKeys("Birds");
+    QCOMPARE(box(w, "Text2")->text(), QStringLiteral("Birds"));
+    dialogs.choose(dir->filePath("Birds図鑑.tvx"));
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.value(0).text, QStringLiteral("Birds図鑑"));
+    QVERIFY(QFile::exists(dir->filePath("Birds図鑑.tvx")));
 }
 
 void MakeBookTest::refusesCharactersCp932CannotHold_data()

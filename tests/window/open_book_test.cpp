@@ -37,6 +37,7 @@ private slots:
     void fillsTheControls();
     void fewerThanTenLinesGiveEmptyItems();
     void cancelledDialogChangesNothing();
+    void cancelledOpenLeavesNoBookToReread();
     void listAllTwiceListsEachRecordOnce();
     void closingReturnsToStartWithoutAsking();
     void refusesABookOverTheLimit();
@@ -120,6 +121,27 @@ void OpenBookTest::cancelledDialogChangesNothing()
     // Step 2 goes on as after an open all the same.
     QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command1")->isEnabled());
+}
+
+// After a book was open, a cancelled open leaves none: the reset, still on
+// screen, lists nothing instead of reading the earlier book again.
+void OpenBookTest::cancelledOpenLeavesNoBookToReread()
+{
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    writeFile(path, bookBytes(birdBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.choose(path);
+    click(&w, "Command5");
+    chooseMenu(&w, "zrs");
+    dialogs.cancel();
+    click(&w, "Command5");
+    QCOMPARE(w.Book.BookPath, QString());
+    click(&w, "Command10");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(w.List2->count(), 0);
 }
 
 void OpenBookTest::listAllTwiceListsEachRecordOnce()
