@@ -67,15 +67,12 @@ void Form2::connectMake()
     // While the box holds the placeholder, typing replaces it: it is
     // selected when the box gets the focus from the keyboard, and when a
     // click into it has placed the cursor.
-    new EventHook(Text2, [this](QEvent *event) {
-        const bool placeholder = Text2->text() == QStringLiteral("図鑑の名前");
-        if (placeholder && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, Text2, [this] {
-                if (Text2->text() == QStringLiteral("図鑑の名前"))
-                    Text2->selectAll();
+    new EventHook(Text2, [name = Text2](QEvent *event) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, name, [name] {
+                if (name->text() == QStringLiteral("図鑑の名前"))
+                    name->selectAll();
             });
-        if (placeholder && event->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, Text2, &QLineEdit::selectAll);
         return false;
     });
     for (int i = 0; i < bookfile::kItemCount; ++i) {
