@@ -63,9 +63,11 @@ void Form2::connectMake()
 {
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
     // While the box holds the placeholder, typing replaces it. Selected once
-    // the click that gave the focus has placed the cursor.
+    // the click has placed the cursor: the click that gives the focus, and a
+    // click into the box that has it already (the screen may open with the
+    // focus there: it moves there as the start screen's buttons hide).
     new EventHook(Text2, [this](QEvent *event) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
             QTimer::singleShot(0, Text2, [this] {
                 if (Text2->text() == QStringLiteral("図鑑の名前"))
                     Text2->selectAll();
