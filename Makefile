@@ -9,6 +9,7 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb
+DISPLAY_TEST_PACKAGES := xvfb xauth xdotool
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -44,8 +45,10 @@ run: build
 	./$(BUILD)/tavinex3
 
 # The whole suite, then once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer: any report fails the run.
+# UndefinedBehaviorSanitizer: any report fails the run. The test that drives
+# the program on an X display runs in the first pass only.
 test: build
+	$(call install_missing,$(DISPLAY_TEST_PACKAGES))
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitized
 

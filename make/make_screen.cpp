@@ -66,7 +66,9 @@ void Form2::connectMake()
     connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
     // While the box holds the placeholder, typing replaces it: it is
     // selected when the box gets the focus from the keyboard, and when a
-    // click into it has placed the cursor.
+    // click into it has placed the cursor, also a click into the box that has
+    // the focus already (Step 1 opens with the focus there: it moves there as
+    // the start screen's buttons hide).
     new EventHook(Text2, [name = Text2](QEvent *event) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
             QTimer::singleShot(0, name, [name] {
