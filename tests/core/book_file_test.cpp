@@ -4,7 +4,6 @@
 #include "book/book_file.h"
 #include "book/book_lines.h"
 #include "book/cp932.h"
-#include "support/unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>

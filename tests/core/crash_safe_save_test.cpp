@@ -4,7 +4,6 @@
 // so every run stops it at the same place.
 
 #include "support/big_book.h"
-#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>

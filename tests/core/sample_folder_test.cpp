@@ -1,8 +1,6 @@
 // Finding the sample bird book beside an installed program or in the source
 // tree of a program run from its build folder.
 
-#include "support/unprivileged.h"
-
 #include "platform/sample_folder.h"
 
 #include <QDir>
