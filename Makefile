@@ -41,7 +41,7 @@ build: packages
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/tavinex3
+	./$(BUILD)/bin/tavinex3
 
 # The whole suite, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any report fails the run.
@@ -61,7 +61,7 @@ fuzz: packages
 	cmake --build build-fuzz --target book_reader_fuzz -j$(JOBS)
 	mkdir -p build-fuzz/corpus build-fuzz/findings
 	cp fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/fuzz/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	build-fuzz/bin/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
 
 # sudo only when PREFIX (or the folder it will be made in) is not writable.
@@ -82,7 +82,7 @@ screenshots: packages
 sample-book: packages
 	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
 	cmake --build $(BUILD) --target make_sample_book -j$(JOBS)
-	./$(BUILD)/tools/make_sample_book samples/鳥類図鑑
+	./$(BUILD)/bin/make_sample_book samples/鳥類図鑑
 
 # Measures the program against bare Qt baselines on a book of 991 records
 # with real-size photos; prints the table, writes bench/results.md and fails
@@ -90,7 +90,7 @@ sample-book: packages
 bench: packages
 	cmake -S . -B build-bench $(CONFIG) >/dev/null
 	cmake --build build-bench --target tavinex_bench -j$(JOBS)
-	$(TEST_ENV) build-bench/bench/tavinex_bench
+	$(TEST_ENV) build-bench/bin/tavinex_bench
 
 clean:
 	rm -rf $(BUILD) build-sanitized build-fuzz build-bench

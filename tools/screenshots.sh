@@ -6,7 +6,7 @@
 set -eu
 build=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
-tool=$build/tools/screenshot
+tool=$build/bin/screenshot
 
 # The tool drops root like the window tests do, so the X server takes
 # clients without a cookie and the pictures go through a folder anyone may
