@@ -8,7 +8,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-noto-cjk
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-SCREENSHOT_PACKAGES := xvfb
+SCREENSHOT_PACKAGES := xvfb xauth
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
