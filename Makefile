@@ -15,8 +15,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CONFIG   := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Installs the Debian packages named in $(1) that are not installed yet.
 define install_missing
