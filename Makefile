@@ -8,7 +8,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-SCREENSHOT_PACKAGES := xvfb
+SCREENSHOT_PACKAGES := xvfb xauth
 DISPLAY_TEST_PACKAGES := xvfb xauth xdotool
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
@@ -16,8 +16,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CONFIG   := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 TEST_ENV := QT_QPA_PLATFORM=offscreen
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Installs the Debian packages named in $(1) that are not installed yet.
 define install_missing
@@ -42,7 +41,7 @@ build: packages
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	./$(BUILD)/tavinex3
+	./$(BUILD)/bin/tavinex3
 
 # The whole suite, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any report fails the run. The test that drives
@@ -64,7 +63,7 @@ fuzz: packages
 	cmake --build build-fuzz --target book_reader_fuzz -j$(JOBS)
 	mkdir -p build-fuzz/corpus build-fuzz/findings
 	cp fuzz/corpus/* build-fuzz/corpus/
-	build-fuzz/fuzz/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	build-fuzz/bin/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
 
 # sudo only when PREFIX (or the folder it will be made in) is not writable.
@@ -85,7 +84,7 @@ screenshots: packages
 sample-book: packages
 	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
 	cmake --build $(BUILD) --target make_sample_book -j$(JOBS)
-	./$(BUILD)/tools/make_sample_book samples/鳥類図鑑
+	./$(BUILD)/bin/make_sample_book samples/鳥類図鑑
 
 # Measures the program against bare Qt baselines on a book of 991 records
 # with real-size photos; prints the table, writes bench/results.md and fails
@@ -93,7 +92,7 @@ sample-book: packages
 bench: packages
 	cmake -S . -B build-bench $(CONFIG) >/dev/null
 	cmake --build build-bench --target tavinex_bench -j$(JOBS)
-	$(TEST_ENV) build-bench/bench/tavinex_bench
+	$(TEST_ENV) build-bench/bin/tavinex_bench
 
 clean:
 	rm -rf $(BUILD) build-sanitized build-fuzz build-bench

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("図鑑保存メッセージ");
+const QString kSaveTitle = QStringLiteral("図鑑保存メッセージ");
 
 } // namespace
 
@@ -34,7 +34,7 @@ bool Form2::WriteBook(bool backupFirst)
     for (int i = 0; i < bookfile::kItemCount; ++i)
         Book.ClassLine[i] = lines.at(i);
     if (const auto found = booktext::firstUnstorable(booktext::bookFields(items, records))) {
-        messages::show(this, booktext::unstorableMessage(*found), kTitle, QMessageBox::Warning);
+        messages::show(this, booktext::unstorableMessage(*found), kSaveTitle, QMessageBox::Warning);
         return false;
     }
 
@@ -44,7 +44,7 @@ bool Form2::WriteBook(bool backupFirst)
             messages::show(this,
                            QStringLiteral("%1\nにバックアップを作れませんでした。（%2）\n図鑑は書き換えていません。")
                                .arg(QDir::toNativeSeparators(bookfile::backupPath(Book.BookPath)), reason),
-                           kTitle, QMessageBox::Warning);
+                           kSaveTitle, QMessageBox::Warning);
             return false;
         }
     }
@@ -53,7 +53,7 @@ bool Form2::WriteBook(bool backupFirst)
         messages::show(this,
                        QStringLiteral("%1\nに図鑑を書き込めませんでした。（%2）\n前の図鑑ファイルはそのまま残っています。")
                            .arg(path, reason),
-                       kTitle, QMessageBox::Warning);
+                       kSaveTitle, QMessageBox::Warning);
         return false;
     }
     return true;

@@ -31,7 +31,7 @@ QStringList nameFilters(const QString &filter)
 
 CommonDialog::CommonDialog(QString &currentFolder)
     : StartFolder(samplefolder::locate(QCoreApplication::applicationDirPath(),
-                                       QStringLiteral(TAVINEX_SOURCE_SAMPLES))),
+                                       QStringLiteral(TAVINEX_DATA_FROM_PROGRAM))),
       m_currentFolder(currentFolder)
 {
 }

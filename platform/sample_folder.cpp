@@ -5,18 +5,11 @@
 
 namespace samplefolder {
 
-QString locate(const QString &programFolder, const QString &sourceSamples)
+QString locate(const QString &programFolder, const QString &dataFromProgram)
 {
-    const QString book = QStringLiteral("鳥類図鑑");
-    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/tavinex3/samples"));
-    for (const QString &samples : {installed, sourceSamples}) {
-        if (samples.isEmpty())
-            continue;
-        const QFileInfo folder(QDir(samples).filePath(book));
-        if (folder.isDir())
-            return QDir::cleanPath(folder.absoluteFilePath());
-    }
-    return {};
+    const QFileInfo folder(QDir(QDir(programFolder).filePath(dataFromProgram))
+                               .filePath(QStringLiteral("tavinex3/samples/鳥類図鑑")));
+    return folder.isDir() ? folder.canonicalFilePath() : QString();
 }
 
 } // namespace samplefolder

@@ -15,8 +15,8 @@ using controls::make;
 
 namespace {
 
-constexpr int kClientWidth = 10125;
-constexpr int kClientHeight = 10305;
+constexpr int kViewWidth = 10125;
+constexpr int kViewHeight = 10305;
 constexpr int kMargin = 120;
 const QColor kLabel1Color{128, 255, 255};
 
@@ -43,7 +43,7 @@ PrintView::PrintView(TriggerLabel *printRequest, QWidget *parent)
     setObjectName(QStringLiteral("frmGR"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
-    setFixedSize(twips::toPixels(kClientWidth), twips::toPixels(kClientHeight));
+    setFixedSize(twips::toPixels(kViewWidth), twips::toPixels(kViewHeight));
     colors::setBackColor(this, colors::kWhite);
 
     Image1 = make<ImageBox>(this, "Image1", kMargin, kMargin, 0, 0);

@@ -6,25 +6,18 @@
 set -eu
 build=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
-tool=$build/tools/screenshot
+tool=$build/bin/screenshot
 
-# The tool drops root like the window tests do, so the X server takes
-# clients without a cookie and the pictures go through a folder anyone may
-# write to.
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 2600x1800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# The file dialog keeps its view in the settings folder: a fresh one for
+# each run, so the pictures never depend on what was clicked before.
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-chmod 777 "$work"
-sleep 1
+trap 'rm -rf "$work"' EXIT
 
 shoot() {   # shoot SCALE OUTDIR
-    mkdir -p "$work/$1" && chmod 777 "$work/$1"
-    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 LANG=C.UTF-8 \
-        "$tool" "$top/samples/鳥類図鑑" "$work/$1"
+    mkdir -m 700 "$work/$1"
     mkdir -p "$2"
-    cp "$work/$1"/*.png "$2"/
+    XDG_CONFIG_HOME=$work/$1 XDG_RUNTIME_DIR=$work/$1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 LANG=C.UTF-8 \
+        xvfb-run -a -s "-screen 0 2600x1800x24" "$tool" "$top/samples/鳥類図鑑" "$2"
 }
 
 shoot 1 "$top/docs"

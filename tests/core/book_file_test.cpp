@@ -5,7 +5,6 @@
 #include "book/book_lines.h"
 #include "book/cp932.h"
 #include "platform/disk_file.h"
-#include "support/unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>

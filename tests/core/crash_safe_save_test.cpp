@@ -5,7 +5,6 @@
 
 #include "platform/disk_file.h"
 #include "support/big_book.h"
-#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,6 @@
 // written as a PDF file.
 
 #include "support/pdf_facts.h"
-#include "support/unprivileged.h"
 
 #include "print/print_fit.h"
 #include "print/print_page.h"

@@ -5,7 +5,6 @@
 #include "register/dropped_files.h"
 #include "register/image_store.h"
 #include "register/picture_fit.h"
-#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,6 @@
 
 #include "app/main_window.h"
 #include "support/find_control.h"
-#include "support/unprivileged.h"
 
 #include <QAction>
 #include <QListWidget>
