@@ -1,7 +1,6 @@
 // Pictures as phones store them: sideways, with an EXIF orientation, and
 // progressive JPEG. They are measured and shown upright.
 
-
 #include "platform/picture_file.h"
 
 #include <QImageWriter>
