@@ -5,16 +5,15 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QUrl>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace testsupport {
