@@ -9,7 +9,8 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb xauth
-DISPLAY_TEST_PACKAGES := xvfb xauth xdotool
+# The tests also drive a real X display and read the PDF files the program writes.
+TEST_PACKAGES := xvfb xauth xdotool poppler-utils
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -47,11 +48,12 @@ run: build
 # UndefinedBehaviorSanitizer: any report fails the run. The test that drives
 # the program on an X display runs in the first pass only.
 test: build
-	$(call install_missing,$(DISPLAY_TEST_PACKAGES))
+	$(call install_missing,$(TEST_PACKAGES))
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitized
 
 test-sanitized: packages
+	$(call install_missing,$(TEST_PACKAGES))
 	cmake -S . -B build-sanitized $(CONFIG) -DTAVINEX_SANITIZE=ON >/dev/null
 	cmake --build build-sanitized -j$(JOBS)
 	cd build-sanitized && $(TEST_ENV) $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)

@@ -156,5 +156,5 @@ void Form2::BuildHtmlTables()
     if (lastMeasured.isEmpty())
         return;
     const std::shared_future<QImage> decoded = lastMeasured == lastPath ? early : decode(lastMeasured);
-    Picture1->setPicture(lastSize, [decoded] { return decoded.get(); });
+    Picture1->setPicture(lastSize, [decoded] { return decoded.get(); }, lastMeasured);
 }

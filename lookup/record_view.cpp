@@ -30,6 +30,6 @@ picturefile::Failure Form2::loadRecordPicture()
     const QString path = QDir(openBookFolder()).filePath(Book.RecordField[booklines::kFileName]);
     const picturefile::Loaded loaded = picturefile::load(path);
     if (loaded.ok())
-        Picture1->setPicture(loaded.image, loaded.pixelSize);
+        Picture1->setPicture(loaded.image, loaded.pixelSize, path);
     return loaded.failure;
 }

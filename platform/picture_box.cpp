@@ -8,15 +8,17 @@
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QImage &image, QSize pixelSize)
+void PictureBox::setPicture(const QImage &image, QSize pixelSize, const QString &sourceFile)
 {
     m_picture.set(image);
+    m_sourceFile = sourceFile;
     takeSize(pixelSize.isValid() ? pixelSize : image.size());
 }
 
-void PictureBox::setPicture(QSize pixelSize, std::function<QImage()> draw)
+void PictureBox::setPicture(QSize pixelSize, std::function<QImage()> draw, const QString &sourceFile)
 {
     m_picture.set(std::move(draw));
+    m_sourceFile = sourceFile;
     takeSize(pixelSize);
 }
 
@@ -40,6 +42,7 @@ void PictureBox::clearPicture()
 {
     // The box keeps its size, as a self-sizing box does without a picture.
     m_picture.set(QImage());
+    m_sourceFile.clear();
     update();
     emit pictureChanged();
 }

@@ -16,12 +16,16 @@ public:
     static constexpr int kFramePixels = 2;
 
     // pixelSize is the picture's own size; when not given, the image's.
-    void setPicture(const QImage &image, QSize pixelSize = {});
+    // sourceFile is the file the picture was read from, if any.
+    void setPicture(const QImage &image, QSize pixelSize = {}, const QString &sourceFile = {});
     // A picture of the given size drawn only when it is first needed.
-    void setPicture(QSize pixelSize, std::function<QImage()> draw);
+    void setPicture(QSize pixelSize, std::function<QImage()> draw, const QString &sourceFile = {});
     void clearPicture();
     const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
+    // The file the picture came from, for whoever needs it sharper than it
+    // is held; empty for a picture that was drawn or pasted.
+    QString sourceFile() const { return m_sourceFile; }
     bool hasPicture() const { return m_picture.isSet(); }
 
     int widthTwips() const;
@@ -39,4 +43,5 @@ private:
 
     LazyPicture m_picture;
     QSize m_pixelSize;
+    QString m_sourceFile;
 };

@@ -1,9 +1,16 @@
 #include "print/capture.h"
 
-#include <QPixmap>
 #include <QWidget>
 
-QImage CaptureFormClient(QWidget *form)
+#include <cmath>
+
+QImage CaptureFormClient(QWidget *form, double scale)
 {
-    return form->grab().toImage();
+    // Whole pixels, rounded up, so that the density is never below the one asked for.
+    const QSize pixels(int(std::ceil(form->width() * scale)), int(std::ceil(form->height() * scale)));
+    QImage capture(pixels, QImage::Format_RGB32);
+    capture.fill(Qt::white);
+    capture.setDevicePixelRatio(scale);
+    form->render(&capture);
+    return capture;
 }

@@ -30,7 +30,7 @@ void Form2::ShowPrintView()
     view->showButtonLabels();
 
     // The view holds copies: later changes of the record view do not reach it.
-    view->Image1->setPicture(Picture1->picture());
+    view->setPicture(Picture1->picture(), Picture1->sourceFile());
     QString values;
     for (QComboBox *value : Combo1)
         values += QStringLiteral("\r\n") + value->currentText();

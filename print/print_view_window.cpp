@@ -4,12 +4,16 @@
 #include "platform/controls.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/picture_file.h"
 #include "platform/trigger_label.h"
 #include "platform/twips.h"
 #include "print/print_fit.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <cmath>
 
 using controls::make;
 
@@ -67,6 +71,24 @@ PrintView::PrintView(TriggerLabel *printRequest, QWidget *parent)
     connect(Label3, &ButtonLabel::clicked, this, &PrintView::Label3_Click);
     connect(Label4, &ButtonLabel::clicked, this, &PrintView::Label4_Click);
     connect(Label5, &ButtonLabel::clicked, this, &PrintView::Label5_Click);
+}
+
+void PrintView::setPicture(const QImage &picture, const QString &file)
+{
+    Image1->setPicture(picture);
+    m_pictureFile = file;
+}
+
+void PrintView::drawPictureForCapture(double scale)
+{
+    if (m_pictureFile.isEmpty())
+        return;
+    // A picture smaller than that is decoded whole; one that cannot be read
+    // any more is printed as it shows.
+    const int side = int(std::ceil(std::max(Image1->width(), Image1->height()) * scale));
+    const picturefile::Loaded loaded = picturefile::load(m_pictureFile, side);
+    if (loaded.ok())
+        Image1->setPicture(loaded.image);
 }
 
 void PrintView::setPictureSize(const QSizeF &size)

@@ -38,6 +38,12 @@ public:
     ButtonLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     PictureBox *Picture1 = nullptr;    // hidden: receives the captured view
 
+    // Image1 shows picture, the record view's copy of the picture in file
+    // (empty for one that was not read from a file).
+    void setPicture(const QImage &picture, const QString &file);
+    // Image1 draws its picture afresh from the file with scale times the
+    // pixels it shows, where the file has them, for a capture at that density.
+    void drawPictureForCapture(double scale);
     // Gives Image1 this size in twips and lays out what lies below it.
     void setPictureSize(const QSizeF &size);
     // Label1 200 below the picture, Text1 150 below Label1.
@@ -52,6 +58,7 @@ public:
 
 private:
     TriggerLabel *m_printRequest;
+    QString m_pictureFile;
     // Kept unrounded, so that reducing after enlarging gives the former size.
     QSizeF m_pictureSize;
 };

@@ -20,9 +20,10 @@ void Form2::Label27_Change(const QString &caption)
     auto *view = qobject_cast<PrintView *>(frmGR.data());
     if (caption != QStringLiteral("PRINT") || !view)
         return;
-    const QImage capture = CaptureFormClient(view);
-    // The box takes the size of the window in logical pixels, also where a
-    // high-density screen gives the capture more pixels than that.
+    view->drawPictureForCapture(kCaptureScale);
+    const QImage capture = CaptureFormClient(view, kCaptureScale);
+    // The box takes the size of the window in logical pixels: the capture
+    // has more pixels than that, for paper.
     view->Picture1->setPicture(capture, capture.deviceIndependentSize().toSize());
     PrintCapturedView();
     Label27->setCaption(QStringLiteral("NO"));

@@ -59,7 +59,7 @@ bool Form2::LoadEntryPicture(int index)
     }
     Text7->clear();
     Text3->setText(path);
-    Picture1->setPicture(loaded.image, loaded.pixelSize);
+    Picture1->setPicture(loaded.image, loaded.pixelSize, path);
     Text7->setText(QFileInfo(path).fileName());
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -37,16 +38,69 @@ const QStringList kRecords{
     recordLine(2, "", "nanashi.jpg", "", {}),
 };
 
+// The pixels of image (of any density) that show a rectangle given in twips.
+QRect pixelsOf(const QImage &image, const QRect &twipsRect)
+{
+    const double perTwip = image.devicePixelRatio() / twips::kPerPixel;
+    return QRect(qRound(twipsRect.left() * perTwip), qRound(twipsRect.top() * perTwip),
+                 qRound(twipsRect.width() * perTwip), qRound(twipsRect.height() * perTwip));
+}
+
 // Whether every pixel of the rectangle (in twips) of image has the colour.
 bool allOf(const QImage &image, const QRect &twipsRect, QColor colour)
 {
-    const QRect pixels(twips::toPixels(twipsRect.left()), twips::toPixels(twipsRect.top()),
-                       twips::toPixels(twipsRect.width()), twips::toPixels(twipsRect.height()));
+    const QRect pixels = pixelsOf(image, twipsRect);
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
             if (image.pixelColor(x, y) != colour)
                 return false;
     return true;
+}
+
+// How far apart, on average from 0 to 255, the grey of each pixel in the
+// rectangle (in twips) is from the one two pixels to its right: close to 255
+// for sharp stripes two pixels wide, far less for blurred ones.
+double stripeContrast(const QImage &image, const QRect &twipsRect)
+{
+    const QRect pixels = pixelsOf(image, twipsRect);
+    double sum = 0;
+    int count = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x + 2 <= pixels.right(); ++x, ++count)
+            sum += qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(x + 2, y)));
+    return count ? sum / count : 0;
+}
+
+// Black and white stripes two pixels wide, running down.
+void writeStripes(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int x = 0; x < size.width(); ++x)
+        for (int y = 0; y < size.height(); ++y)
+            image.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    QVERIFY(image.save(path, "BMP"));
+}
+
+// The images of a PDF file as pdfimages lists them: page, pixel size and
+// pixels an inch across and down.
+struct PdfImage {
+    QSize pixels;
+    int ppiAcross = 0, ppiDown = 0;
+};
+QList<PdfImage> pdfImages(const QString &pdf)
+{
+    QProcess lister;
+    lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!lister.waitForFinished() || lister.exitCode() != 0)
+        return {};
+    QList<PdfImage> images;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    for (const QString &line : QString::fromUtf8(lister.readAllStandardOutput()).split('\n').mid(2)) {
+        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+        if (f.size() >= 14)
+            images.append({QSize(f[3].toInt(), f[4].toInt()), f[12].toInt(), f[13].toInt()});
+    }
+    return images;
 }
 
 // Japanese text comes in as the input method commits it.
@@ -75,6 +129,7 @@ private slots:
     void printsOnePage_data();
     void printsOnePage();
     void captureLeavesOutTheButtonLabels();
+    void printsThePictureFromItsFile();
     void asksBeforeReplacingAPdf_data();
     void asksBeforeReplacingAPdf();
     void reportsAPdfThatCannotBeWritten();
@@ -256,8 +311,12 @@ void PrintTest::printsOnePage_data()
 {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QSizeF>("sheet");
-    QTest::newRow("縦") << false << QSizeF(595, 842);
-    QTest::newRow("横") << true << QSizeF(842, 595);
+    QTest::addColumn<int>("ppi");
+    // The capture's box is 679 × 691 pixels with its frame, 10185 × 10365
+    // twips. Portrait: that leaves less than 1800 of the 11906 across for the
+    // margins, so it is printed reduced to 10106 across. Landscape: it fits.
+    QTest::newRow("縦") << false << QSizeF(595, 842) << qRound(2194 * 1440.0 / 10106);
+    QTest::newRow("横") << true << QSizeF(842, 595) << qRound(2194 * 1440.0 / 10185);
 }
 
 void PrintTest::printsOnePage()
@@ -290,9 +349,13 @@ void PrintTest::printsOnePage()
     const QByteArray bytes = readFile(pdf);
     QCOMPARE(testsupport::pdfPageCount(bytes), 1);
     QTEST(testsupport::pdfSheet(bytes), "sheet");
-    // The captured print view, at its own pixels.
-    QVERIFY(bytes.contains("/Width 675"));
-    QVERIFY(bytes.contains("/Height 687"));
+    // The captured print view at over 300 pixels an inch, printed at its
+    // box's size where the page leaves room, reduced where it does not.
+    const QList<PdfImage> images = pdfImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].pixels, QSize(2194, 2233));
+    QTEST(images[0].ppiAcross, "ppi");
+    QTEST(images[0].ppiDown, "ppi");
 }
 
 void PrintTest::captureLeavesOutTheButtonLabels()
@@ -313,15 +376,42 @@ void PrintTest::captureLeavesOutTheButtonLabels()
     click(frmGR, "Label3");
     VERIFY_DIALOGS(dialogs);
 
-    QCOMPARE(captured.size(), QSize(675, 687));
+    // The whole view, at 312 pixels an inch where the screen has 96.
+    QCOMPARE(captured.deviceIndependentSize().toSize(), QSize(675, 687));
+    QCOMPARE(captured.size(), QSize(2194, 2233));
     QVERIFY(allOf(captured, kButtonLabels, Qt::white));
     // The capture does show the view: the picture and the values.
     QVERIFY(!allOf(captured, QRect(120, 120, 6100, 3050), Qt::white));
-    QCOMPARE(captured.pixelColor(twips::toPixels(200), twips::toPixels(3370 + 30)), QColor(128, 255, 255));
+    const QPoint value = pixelsOf(captured, QRect(200, 3370 + 30, 1, 1)).topLeft();
+    QCOMPARE(captured.pixelColor(value), QColor(128, 255, 255));
     // A cancelled dialog prints nothing; the view closes all the same.
     QCOMPARE(QDir(dir->path()).entryList({"*.pdf"}), QStringList());
     QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
     QTRY_VERIFY(!w.frmGR);
+}
+
+void PrintTest::printsThePictureFromItsFile()
+{
+    // 1270 × 635 pixels: the record view holds it decoded at 1000 × 500, and
+    // the print view shows it 407 pixels wide, which makes 1323 on paper.
+    writeStripes(dir->filePath("suzume.jpg"), QSize(1270, 635));
+    DialogAnswerer dialogs;
+    Form2 w;
+    showRecord(w, dialogs, 0);
+    click(&w, "Command3");
+    QWidget *frmGR = view(w);
+    const QRect picture(120 + 300, 120 + 300, 5400, 2400);
+
+    auto *picture1 = control<PictureBox>(frmGR, "Picture1");
+    QImage captured;
+    connect(picture1, &PictureBox::pictureChanged, [&] { captured = picture1->picture(); });
+    dialogs.cancel();
+    click(frmGR, "Label3");
+    VERIFY_DIALOGS(dialogs);
+    // Read again from the file for paper, they stay apart (about 190);
+    // enlarged from the record view's copy, they would blur (about 120).
+    const double contrast = stripeContrast(captured, picture);
+    QVERIFY2(contrast > 160, qPrintable(QString::number(contrast)));
 }
 
 void PrintTest::asksBeforeReplacingAPdf_data()
