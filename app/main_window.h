@@ -119,6 +119,7 @@ public:
     QGroupBox *Frame3 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *Command101 = nullptr, *Command102 = nullptr;
+    QPushButton *Command103 = nullptr;   // the booklet PDF
     ImageBox *Image3 = nullptr;
     // enlarged picture and printing page
     ImageBox *Image2 = nullptr;
@@ -257,6 +258,11 @@ public:
     // HTML export page
     void Command101_Click();
     void Command102_Click();
+    // The records of the look-up list as a booklet PDF, four to a page.
+    void Command103_Click();
+    // Whether the look-up list has records to export; when not, says so and
+    // offers to show the look-up screen.
+    bool recordsListedForExport();
     void Label24_Change(const QString &caption);
     void WriteHtmlFile();
     void BuildHtmlTables();

@@ -38,6 +38,7 @@ void Form2::connectHelp()
     connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
+    connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
     connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
     connectImagePage();
     // The title and the font size go only into the page: commas stay, and

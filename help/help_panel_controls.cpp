@@ -90,6 +90,8 @@ void Form2::createHelpPanel(QWidget *client)
     Command102 = make<QPushButton>(Frame101, "Command102", 5640, 6960, 1440, 560);
     Command102->setText(QStringLiteral("取り消し"));
     colors::setBackColor(Command102, colors::kNextButton);
+    Command103 = make<QPushButton>(Frame101, "Command103", 3480, 7680, 1920, 560);
+    Command103->setText(QStringLiteral("PDF書出し"));
 
     // The enlarged picture and printing page.
     Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);

@@ -44,23 +44,29 @@ void Form2::Command101_Click()
                        QMessageBox::Information);
         return;
     }
-    // Only the look-up screen lists records; the list of any other screen counts as empty.
-    if (ScreenMode != Screen::LookUp || List1->count() == 0) {
-        const auto answer = messages::show(this, QStringLiteral("書き出すデータがありません\n調べる画面を表示しますか"),
-                                           QStringLiteral("データ選択メッセージ"), QMessageBox::Information,
-                                           QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
-            runGuarded([this] {
-                Image3->show();
-                ShowLookUpScreen();
-            });
-            HtmlLaunchAllowed = true;
-        }
+    if (!recordsListedForExport())
         return;
-    }
     // The change of the caption runs the export before this handler goes on.
     Label24->setCaption(htmlpage::headingLine(Combo101->currentText(), Text101->text()));
     HtmlLaunchAllowed = true;
+}
+
+bool Form2::recordsListedForExport()
+{
+    // Only the look-up screen lists records; the list of any other screen counts as empty.
+    if (ScreenMode == Screen::LookUp && List1->count() > 0)
+        return true;
+    const auto answer = messages::show(this, QStringLiteral("書き出すデータがありません\n調べる画面を表示しますか"),
+                                       QStringLiteral("データ選択メッセージ"), QMessageBox::Information,
+                                       QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        runGuarded([this] {
+            Image3->show();
+            ShowLookUpScreen();
+        });
+        HtmlLaunchAllowed = true;
+    }
+    return false;
 }
 
 void Form2::Command102_Click()

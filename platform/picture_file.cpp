@@ -11,6 +11,11 @@ namespace picturefile {
 
 Loaded load(const QString &path, int maxSide)
 {
+    return load(path, [maxSide](QSize) { return maxSide; });
+}
+
+Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
+{
     Loaded result;
     const QFileInfo info(path);
     if (!info.dir().exists()) {
@@ -29,10 +34,11 @@ Loaded load(const QString &path, int maxSide)
         result.failure = Failure::Unreadable;
         return result;
     }
+    const QSize upright = uprightSize(stored, reader.transformation());
     // The scaled size is that of the picture as stored, before it is turned.
+    const int maxSide = maxSideFor(upright);
     if (stored.width() > maxSide || stored.height() > maxSide)
         reader.setScaledSize(stored.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    const QSize upright = uprightSize(stored, reader.transformation());
     result.image = reader.read();
     if (result.image.isNull()) {
         result.failure = Failure::Unreadable;

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace picturefile {
 
 // The longest side, in pixels, at which a picture is decoded for showing.
@@ -23,6 +25,8 @@ struct Loaded {
 };
 
 Loaded load(const QString &path, int maxSide = kShownMaxSide);
+// The same, with the limit chosen once the picture's own size, upright, is known.
+Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor);
 
 // The picture's own size, upright (a photo's EXIF orientation honoured),
 // from the file header alone; invalid when unreadable.

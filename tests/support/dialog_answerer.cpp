@@ -9,8 +9,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 namespace testsupport {
@@ -80,6 +83,26 @@ void DialogAnswerer::press(QMessageBox::StandardButton button)
             problems << QStringLiteral("message box \"%1\" has no such button").arg(box->text());
             box->reject();
         }
+        return true;
+    });
+}
+
+void DialogAnswerer::cancelProgress()
+{
+    m_answers.push_back([this](QWidget *w) {
+        auto *progress = qobject_cast<QProgressDialog *>(w);
+        if (!progress)
+            return false;
+        SeenDialog shown;
+        shown.kind = SeenDialog::Kind::Progress;
+        shown.title = progress->windowTitle();
+        if (auto *label = progress->findChild<QLabel *>())
+            shown.text = label->text();
+        seen.append(shown);
+        if (auto *button = progress->findChild<QPushButton *>())
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            problems << QStringLiteral("progress dialog has no cancel button");
         return true;
     });
 }
@@ -186,7 +209,7 @@ void DialogAnswerer::poll()
         w = QApplication::activeModalWidget();
         if (!w || !w->isVisible())
             return;
-        if (!qobject_cast<QMessageBox *>(w) && !qobject_cast<QFileDialog *>(w))
+        if (!qobject_cast<QMessageBox *>(w) && !qobject_cast<QFileDialog *>(w) && !qobject_cast<QProgressDialog *>(w))
             return;
     } else if (!qobject_cast<QMenu *>(w)) {
         return;   // a combo box's own drop-down list
@@ -213,6 +236,8 @@ void DialogAnswerer::poll()
                 return;
             m_answers.push_front(std::move(answer));
         }
+        if (qobject_cast<QProgressDialog *>(w))
+            return;
         SeenDialog unexpected;
         if (auto *box = qobject_cast<QMessageBox *>(w))
             unexpected = describe(box);

@@ -17,9 +17,9 @@
 namespace testsupport {
 
 struct SeenDialog {
-    enum class Kind { Message, File, Menu } kind = Kind::Message;
+    enum class Kind { Message, File, Menu, Progress } kind = Kind::Message;
     QString title;
-    QString text;                         // message text; file dialog: the proposed name
+    QString text;                         // message text; file dialog: the proposed name; progress: its label
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QString folder;                       // file dialog: the folder it started in
@@ -42,6 +42,9 @@ public:
     void choose(const QString &path);
     // The next file dialog is cancelled.
     void cancel();
+    // The next progress dialog is cancelled with its button. A progress
+    // dialog that nothing was queued for is left alone: it asks nothing.
+    void cancelProgress();
     // The next pop-up menu: the action with this objectName is chosen, or,
     // with an empty name, the menu is closed.
     void chooseMenuItem(const QString &name);

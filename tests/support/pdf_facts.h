@@ -1,8 +1,12 @@
 #pragma once
-// What the tests read from a PDF file the program printed: how many pages
-// it has and the size of its sheet.
+// What the tests read from a PDF file the program wrote: how many pages it
+// has, the size of its sheet, its images and its text (the last two through
+// poppler-utils, as a reader of the file finds them).
 
 #include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QSize>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
@@ -25,6 +29,40 @@ inline QSizeF pdfSheet(const QByteArray &pdf)
     static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+// An image of a PDF file as pdfimages lists it: its pixels, and how many
+// pixels an inch it has across and down on the page.
+struct PdfImage {
+    QSize pixels;
+    int ppiAcross = 0, ppiDown = 0;
+};
+
+inline QList<PdfImage> pdfImages(const QString &pdf)
+{
+    QProcess lister;
+    lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!lister.waitForFinished() || lister.exitCode() != 0)
+        return {};
+    QList<PdfImage> images;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() >= 14)
+            images.append({QSize(f[3].toInt(), f[4].toInt()), f[12].toInt(), f[13].toInt()});
+    }
+    return images;
+}
+
+// The text of a PDF file as copying it out of a viewer gives it.
+inline QString pdfText(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace testsupport

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -79,28 +78,6 @@ void writeStripes(const QString &path, QSize size)
         for (int y = 0; y < size.height(); ++y)
             image.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     QVERIFY(image.save(path, "BMP"));
-}
-
-// The images of a PDF file as pdfimages lists them: page, pixel size and
-// pixels an inch across and down.
-struct PdfImage {
-    QSize pixels;
-    int ppiAcross = 0, ppiDown = 0;
-};
-QList<PdfImage> pdfImages(const QString &pdf)
-{
-    QProcess lister;
-    lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    if (!lister.waitForFinished() || lister.exitCode() != 0)
-        return {};
-    QList<PdfImage> images;
-    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    for (const QString &line : QString::fromUtf8(lister.readAllStandardOutput()).split('\n').mid(2)) {
-        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
-        if (f.size() >= 14)
-            images.append({QSize(f[3].toInt(), f[4].toInt()), f[12].toInt(), f[13].toInt()});
-    }
-    return images;
 }
 
 // Japanese text comes in as the input method commits it.

@@ -1,0 +1,28 @@
+#pragma once
+// One record of the booklet PDF: what its cell shows.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace booklet {
+
+constexpr int kItems = 10;
+using ItemNames = std::array<QString, kItems>;
+
+struct Entry {
+    QString number;
+    QString name;
+    QString comment;
+    // "【item】value" for each item whose name and value are both given.
+    QStringList itemLines;
+    // Where the picture lies; empty when the record names none.
+    QString picturePath;
+};
+
+// The record of recordLine, its items named by itemNames, its picture
+// looked up in pictureFolder.
+Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, const QString &pictureFolder);
+
+} // namespace booklet
