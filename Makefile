@@ -8,7 +8,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-vlgothic
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-SCREENSHOT_PACKAGES := xvfb xauth
+SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
 # The tests also drive a real X display and read the PDF files the program writes.
 TEST_PACKAGES := xvfb xauth xdotool poppler-utils
 PREFIX   ?= /usr/local

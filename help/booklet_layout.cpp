@@ -12,7 +12,7 @@ constexpr double kFoot = 10;
 constexpr double kGap = 6;
 constexpr double kPadding = 3;
 // The picture's share of a cell's height.
-constexpr double kPictureShare = 0.45;
+constexpr double kPictureShare = 0.5;
 
 } // namespace
 

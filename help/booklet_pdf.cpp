@@ -111,8 +111,11 @@ public:
             m_painter.setFont(title);
             const qreal titleHeight = QFontMetricsF(title, &m_writer).height();
             drawLine(m_booklet.title, QRectF(heading.topLeft(), QSizeF(heading.width(), titleHeight)));
-            m_painter.setFont(textFont(10));
-            drawLine(m_booklet.bookName, heading.adjusted(0, titleHeight, 0, 0));
+            // A booklet titled with the book's name names it once.
+            if (m_booklet.bookName != m_booklet.title) {
+                m_painter.setFont(textFont(10));
+                drawLine(m_booklet.bookName, heading.adjusted(0, titleHeight, 0, 0));
+            }
         } else {
             m_painter.setFont(textFont(9));
             m_painter.setPen(Qt::darkGray);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTabBar>
 
 using namespace testsupport;
 
@@ -72,6 +73,14 @@ int main(int argc, char *argv[])
 
     click(&window, QStringLiteral("Command7"));
     shoot(window, out.filePath(QStringLiteral("help.png")));
+
+    // Every record as a booklet PDF, from the export page; screenshots.sh
+    // turns its first page into a picture.
+    click(&window, QStringLiteral("Command4"));   // 全ての画像の表示
+    auto *tabs = control<QTabBar>(&window, QStringLiteral("TabStrip1"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    dialogs.choose(out.filePath(QStringLiteral("booklet.pdf")));
+    click(&window, QStringLiteral("Command103"));
 
     if (!dialogs.allAnswered())
         qFatal("%s", qPrintable(dialogs.report()));
