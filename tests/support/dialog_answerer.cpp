@@ -133,6 +133,11 @@ void DialogAnswerer::choose(const QString &path)
         typeKeys(file.isAbsolute() ? file.fileName() : path);
         if (!accept->isEnabled())
             problems << QStringLiteral("file dialog: %1 is disabled with %2 typed").arg(accept->text(), path);
+        // The name box's completion list, if it opened, closes at a person's
+        // click outside it; a click sent to the button alone would leave it
+        // standing over the window after the dialog has gone.
+        if (QWidget *completions = QApplication::activePopupWidget())
+            completions->close();
         QTest::mouseClick(accept, Qt::LeftButton);
         if (dialog->isVisible()) {
             problems << QStringLiteral("file dialog did not accept %1 (its name box: %2)").arg(path, edit->text());
