@@ -5,15 +5,19 @@
 #include "support/find_control.h"
 
 #include "app/main_window.h"
+#include "help/booklet_layout.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
@@ -203,6 +207,61 @@ Pair exportHtml(const BenchBook &book, int runs)
         limit << elapsedMs([&] {
             for (const QString &file : book.pictureFiles)
                 expect(QImageReader(folder.filePath(file)).size().isValid(), "baseline header");
+        });
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair bookletPdf(const BenchBook &book, int runs)
+{
+    const auto w = lookUpWindow(book, true);
+    click(w.get(), QStringLiteral("Command7"));
+    control<QTabBar>(w.get(), QStringLiteral("TabStrip1"))->setCurrentIndex(0);
+    settle();
+    const QDir folder(book.folder);
+    // The bare work draws into a cell's picture box and writes the record's
+    // texts with the booklet's face.
+    const QRectF box = booklet::pictureBox(booklet::cell(0));
+    constexpr double kUnitsPerMillimetre = 720 / booklet::kMillimetresPerInch;
+    const QRectF boxUnits(box.topLeft() * kUnitsPerMillimetre, box.size() * kUnitsPerMillimetre);
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("VL PGothic"), font.family()});
+    font.setPointSize(9);
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        const QString pdf = folder.filePath(QStringLiteral("booklet%1.pdf").arg(run));
+        DialogAnswerer dialogs;
+        dialogs.choose(pdf);
+        ours << elapsedMs([&] { click(w.get(), QStringLiteral("Command103")); });
+        expectAnswered(dialogs);
+        expect(QFile(pdf).size() > 991 * 20'000, "the booklet was not written");
+
+        const QString bare = folder.filePath(QStringLiteral("bare%1.pdf").arg(run));
+        limit << elapsedMs([&] {
+            QFile out(bare);
+            expect(out.open(QIODevice::WriteOnly), "baseline file");
+            QPdfWriter writer(&out);
+            writer.setResolution(720);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF());
+            QPainter painter(&writer);
+            painter.setFont(font);
+            for (int k = 0; k < book.pictureFiles.size(); ++k) {
+                if (k > 0 && k % booklet::kPerPage == 0)
+                    writer.newPage();
+                QImageReader reader(folder.filePath(book.pictureFiles.at(k)));
+                reader.setAutoTransform(true);
+                const QSize printed = (reader.size().scaled(boxUnits.size().toSize(), Qt::KeepAspectRatio).toSizeF()
+                                       * (booklet::kPixelsPerInch / 720)).toSize();
+                if (printed.width() < reader.size().width())
+                    reader.setScaledSize(printed);
+                const QImage image = reader.read();
+                expect(!image.isNull(), "baseline decode");
+                painter.drawImage(QRectF(boxUnits.topLeft(), image.size().scaled(boxUnits.size().toSize(), Qt::KeepAspectRatio)), image);
+                qreal y = boxUnits.bottom();
+                for (const QString &text : book.recordLines.at(k).split(QLatin1Char(',')))
+                    painter.drawText(QPointF(boxUnits.left(), y += 100), text);
+            }
         });
     }
     return {median(ours), median(limit)};

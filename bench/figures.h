@@ -16,6 +16,9 @@ Pair listAllThenPick(const BenchBook &book, int runs);
 Pair showLargePhoto(const BenchBook &book, int runs);
 // Leaves the peak memory of the process as the export left it.
 Pair exportHtml(const BenchBook &book, int runs);
+// The booklet PDF of every record, against each picture decoded at its
+// printed size and drawn with its text lines into a PDF.
+Pair bookletPdf(const BenchBook &book, int runs);
 Pair startUp(const QString &program, const QString &baseline, int runs);
 
 } // namespace bench

@@ -84,6 +84,8 @@ int main(int argc, char *argv[])
         bench::exportHtml(book, 5), 3);
     rows << Row{QStringLiteral("peak resident memory after the export"), QString(), bench::peakMemoryMiB(), -1,
                 QStringLiteral("MiB"), 300};
+    add(QStringLiteral("booklet PDF of 991 records"), QStringLiteral("each picture decoded at its printed size and drawn with its text lines"),
+        bench::bookletPdf(book, 3), 1.5);
     add(QStringLiteral("start-up to the start screen (offscreen)"), QStringLiteral("bare QApplication + empty QMainWindow"),
         bench::startUp(QStringLiteral(TAVINEX3_PROGRAM), QStringLiteral(STARTUP_BASELINE_PROGRAM), 21), 2);
     // Start-up is last in the run but second to last in the table, as the
