@@ -70,6 +70,18 @@ std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
     return w;
 }
 
+// Milliseconds that a click on button takes to write the file chosen in
+// its save dialog, which must have more than leastBytes.
+double timedExport(Form2 *w, const QString &button, const QString &path, qint64 leastBytes)
+{
+    DialogAnswerer dialogs;
+    dialogs.choose(path);
+    const double ms = elapsedMs([&] { click(w, button); });
+    expectAnswered(dialogs);
+    expect(QFile(path).size() > leastBytes, "the file was not written");
+    return ms;
+}
+
 // A list as the baseline fills it, on screen like the program's.
 std::unique_ptr<QListWidget> shownList()
 {
@@ -197,12 +209,8 @@ Pair exportHtml(const BenchBook &book, int runs)
     const QDir folder(book.folder);
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
-        const QString page = folder.filePath(QStringLiteral("export%1.html").arg(run));
-        DialogAnswerer dialogs;
-        dialogs.choose(page);
-        ours << elapsedMs([&] { click(w.get(), QStringLiteral("Command101")); });
-        expectAnswered(dialogs);
-        expect(QFile(page).size() > 991 * 200, "the page was not written");
+        ours << timedExport(w.get(), QStringLiteral("Command101"),
+                            folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
 
         limit << elapsedMs([&] {
             for (const QString &file : book.pictureFiles)
@@ -229,12 +237,8 @@ Pair bookletPdf(const BenchBook &book, int runs)
     font.setPointSize(9);
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
-        const QString pdf = folder.filePath(QStringLiteral("booklet%1.pdf").arg(run));
-        DialogAnswerer dialogs;
-        dialogs.choose(pdf);
-        ours << elapsedMs([&] { click(w.get(), QStringLiteral("Command103")); });
-        expectAnswered(dialogs);
-        expect(QFile(pdf).size() > 991 * 20'000, "the booklet was not written");
+        ours << timedExport(w.get(), QStringLiteral("Command103"),
+                            folder.filePath(QStringLiteral("booklet%1.pdf").arg(run)), 991 * 20'000);
 
         const QString bare = folder.filePath(QStringLiteral("bare%1.pdf").arg(run));
         limit << elapsedMs([&] {

@@ -89,6 +89,18 @@ void typeJapanese(QWidget *box, const QString &text)
     QApplication::sendEvent(box, &commit);
 }
 
+// Presses "印刷" in the print view and cancels the PDF's save dialog: the
+// capture that would have been printed.
+QImage captureOnPrint(QWidget *frmGR, DialogAnswerer &dialogs)
+{
+    auto *picture1 = control<PictureBox>(frmGR, "Picture1");
+    QImage captured;
+    QObject::connect(picture1, &PictureBox::pictureChanged, [&] { captured = picture1->picture(); });
+    dialogs.cancel();
+    click(frmGR, "Label3");
+    return captured;
+}
+
 // Where the four button labels stand in the print view.
 const QRect kButtonLabels(8640, 120, 1335, 3 * 840 + 615);
 
@@ -346,11 +358,7 @@ void PrintTest::captureLeavesOutTheButtonLabels()
     // Before printing the labels are there to see.
     QVERIFY(!allOf(frmGR->grab().toImage(), kButtonLabels, Qt::white));
 
-    auto *picture1 = control<PictureBox>(frmGR, "Picture1");
-    QImage captured;
-    connect(picture1, &PictureBox::pictureChanged, [&] { captured = picture1->picture(); });
-    dialogs.cancel();
-    click(frmGR, "Label3");
+    const QImage captured = captureOnPrint(frmGR, dialogs);
     VERIFY_DIALOGS(dialogs);
 
     // The whole view, at 312 pixels an inch where the screen has 96.
@@ -379,11 +387,7 @@ void PrintTest::printsThePictureFromItsFile()
     QWidget *frmGR = view(w);
     const QRect picture(120 + 300, 120 + 300, 5400, 2400);
 
-    auto *picture1 = control<PictureBox>(frmGR, "Picture1");
-    QImage captured;
-    connect(picture1, &PictureBox::pictureChanged, [&] { captured = picture1->picture(); });
-    dialogs.cancel();
-    click(frmGR, "Label3");
+    const QImage captured = captureOnPrint(frmGR, dialogs);
     VERIFY_DIALOGS(dialogs);
     // Read again from the file for paper, they stay apart (about 190);
     // enlarged from the record view's copy, they would blur (about 120).
