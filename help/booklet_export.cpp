@@ -15,6 +15,8 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBookletTitle = QStringLiteral("PDF書出し");
