@@ -11,6 +11,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
 # The tests also drive a real X display and read the PDF files the program writes.
 TEST_PACKAGES := xvfb xauth xdotool poppler-utils
+# The benchmark also times the start-up on an X display of its own.
+BENCH_PACKAGES := xvfb
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -92,6 +94,7 @@ sample-book: packages
 # with real-size photos; prints the table, writes bench/results.md and fails
 # when a target is missed.
 bench: packages
+	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B build-bench $(CONFIG) >/dev/null
 	cmake --build build-bench --target tavinex_bench -j$(JOBS)
 	$(TEST_ENV) build-bench/bin/tavinex_bench

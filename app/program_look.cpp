@@ -1,7 +1,8 @@
 #include "app/program_look.h"
 
+#include "app/program_font.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -9,11 +10,7 @@
 void applyProgramLook()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Noto Sans CJK JP"), 9);
-    // Japanese and Latin text look the same without OpenType shaping, which
-    // is costly with this large font; scripts that need it are still shaped.
-    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
-    QApplication::setFont(font);
+    QApplication::setFont(programFont());
 
     // The program speaks Japanese whatever the system's language is.
     auto *qtTexts = new QTranslator(qApp);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -31,12 +32,13 @@ const char *const kBirdNames[] = {"ルリビタキ", "オオルリ", "キビタ�
 const char *const kPlaces[] = {"渓流沿いの遊歩道", "駅前の公園", "河口の干潟", "裏山の尾根", "実家の庭"};
 
 // The kind of picture each record gets, by its position.
-enum class Kind { Photo, LargePhoto, Gif, Bmp };
+enum class Kind { Photo, LargePhoto, PhonePhoto, Gif, Bmp };
 Kind kindOf(int k)
 {
     switch (k % 50) {
     case 7: return Kind::LargePhoto;
     case 17: return Kind::Gif;
+    case 37: return Kind::PhonePhoto;
     case 27: return Kind::Bmp;
     default: return Kind::Photo;
     }
@@ -89,6 +91,17 @@ void saveOrDie(const QImage &image, const QString &path, const char *format)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// A portrait photo as a phone stores it: the sensor's landscape pixels and
+// the EXIF orientation that turns them a quarter clockwise, upright.
+void savePhonePhoto(const QImage &upright, const QString &path)
+{
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(88);
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    if (!writer.write(upright.transformed(QTransform().rotate(-90))))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 // The distinct pictures, made once; the records' names point at them.
 QStringList makeMasters(const QDir &dir)
 {
@@ -100,6 +113,8 @@ QStringList makeMasters(const QDir &dir)
     }
     masters << dir.filePath(QStringLiteral("large.jpg"));
     saveOrDie(drawPhoto({6000, 4000}, 41), masters.last(), "JPG");
+    masters << dir.filePath(QStringLiteral("phone.jpg"));
+    savePhonePhoto(drawPhoto({3000, 4000}, 71), masters.last());
     masters << dir.filePath(QStringLiteral("picture.gif"));
     if (!gifwriter::write(drawPhoto({1024, 768}, 51), masters.last()))
         qFatal("cannot write the GIF");
@@ -165,13 +180,16 @@ BenchBook makeBenchBook(const QString &root)
         switch (kindOf(k)) {
         case Kind::Photo: file = QStringLiteral("IMG_%1.JPG"); master = masters.at(k % 3); break;
         case Kind::LargePhoto: file = QStringLiteral("DSC_%1.jpg"); master = masters.at(3); break;
-        case Kind::Gif: file = QStringLiteral("scan_%1.gif"); master = masters.at(4); break;
-        case Kind::Bmp: file = QStringLiteral("scan_%1.bmp"); master = masters.at(5); break;
+        case Kind::PhonePhoto: file = QStringLiteral("PXL_%1.jpg"); master = masters.at(4); break;
+        case Kind::Gif: file = QStringLiteral("scan_%1.gif"); master = masters.at(5); break;
+        case Kind::Bmp: file = QStringLiteral("scan_%1.bmp"); master = masters.at(6); break;
         }
         file = file.arg(k + 1, 4, 10, QLatin1Char('0'));
         place(master, dir.filePath(file));
         if (kindOf(k) == Kind::LargePhoto && book.largePhotoRecord < 0 && k > kRecords / 2)
             book.largePhotoRecord = k;
+        if (kindOf(k) == Kind::PhonePhoto && book.phonePhotoRecord < 0 && k > kRecords / 2)
+            book.phonePhotoRecord = k;
 
         QStringList values{QString::number(k + 1), commentOf(k), file, nameOf(k)};
         for (int i = 0; i < kItems; ++i)

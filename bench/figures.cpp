@@ -9,6 +9,7 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,24 @@ std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
     return w;
 }
 
+// The help panel's export page, opened with a title typed and the page
+// kept from the browser.
+void openExportPage(Form2 *w)
+{
+    click(w, QStringLiteral("Command7"));
+    control<QTabBar>(w, QStringLiteral("TabStrip1"))->setCurrentIndex(0);
+    control<QLineEdit>(w, QStringLiteral("Text101"))->setText(QStringLiteral("野鳥観察の記録"));
+    control<QRadioButton>(w, QStringLiteral("Option2"))->setChecked(true);
+    settle();
+}
+
+std::unique_ptr<Form2> exportWindow(const BenchBook &book)
+{
+    auto w = lookUpWindow(book, true);
+    openExportPage(w.get());
+    return w;
+}
+
 // Milliseconds that a click on button takes to write the file chosen in
 // its save dialog, which must have more than leastBytes.
 double timedExport(Form2 *w, const QString &button, const QString &path, qint64 leastBytes)
@@ -80,6 +99,33 @@ double timedExport(Form2 *w, const QString &button, const QString &path, qint64 
     expectAnswered(dialogs);
     expect(QFile(path).size() > leastBytes, "the file was not written");
     return ms;
+}
+
+// Milliseconds that a click on entry of the combo box's open drop-down list
+// takes, as a person picks it; the list is opened untimed.
+double timedPick(QComboBox *combo, int entry)
+{
+    combo->showPopup();
+    settle();
+    QAbstractItemView *view = combo->view();
+    expect(view->isVisible(), "the drop-down list did not open");
+    const QModelIndex index = view->model()->index(entry, combo->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    const QPoint point = view->visualRect(index).center();
+    const double ms = elapsedMs([&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point); });
+    expect(!view->isVisible(), "the drop-down list stayed open");
+    return ms;
+}
+
+// Milliseconds that a click on record row of the result list takes.
+double clickRecord(Form2 *w, int row)
+{
+    QListWidgetItem *item = w->List1->item(row);
+    w->List1->scrollToItem(item);
+    settle();
+    return elapsedMs([&] {
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+    });
 }
 
 // A list as the baseline fills it, on screen like the program's.
@@ -139,16 +185,12 @@ Pair listAllThenPick(const BenchBook &book, int runs)
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
         const auto w = lookUpWindow(book, false);
-        ours << elapsedMs([&] {
-            click(w.get(), QStringLiteral("Command4"));
-            for (int i = 0; i < kItems; ++i) {
-                // A pick from the drop-down list reaches the program as this signal.
-                auto *combo = control<QComboBox>(w.get(), QStringLiteral("Combo1(%1)").arg(i));
-                const int row = combo->findText(book.pickedValues.at(i));
-                combo->setCurrentIndex(row);
-                emit combo->activated(row);
-            }
-        });
+        double ms = elapsedMs([&] { click(w.get(), QStringLiteral("Command4")); });
+        for (int i = 0; i < kItems; ++i) {
+            auto *combo = control<QComboBox>(w.get(), QStringLiteral("Combo1(%1)").arg(i));
+            ms += timedPick(combo, combo->findText(book.pickedValues.at(i)));
+        }
+        ours << ms;
         const int found = w->List1->count();
         expect(found > 0 && found < kRecords, "the picks found nothing or everything");
 
@@ -168,30 +210,25 @@ Pair listAllThenPick(const BenchBook &book, int runs)
     return {median(ours), median(limit)};
 }
 
-Pair showLargePhoto(const BenchBook &book, int runs)
+Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs)
 {
     const auto w = lookUpWindow(book, true);
-    const int row = book.largePhotoRecord;
-    const QString path = QDir(book.folder).filePath(book.pictureFiles.at(row));
+    const QString path = QDir(book.folder).filePath(book.pictureFiles.at(record));
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
         // Another record first, so that each click shows the photo afresh.
-        w->List1->scrollToItem(w->List1->item(0));
-        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
-                          w->List1->visualItemRect(w->List1->item(0)).center());
-        QListWidgetItem *item = w->List1->item(row);
-        w->List1->scrollToItem(item);
-        settle();
+        clickRecord(w.get(), 0);
         const QImage before = w->Image1->picture();
-        ours << elapsedMs([&] {
-            QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
-        });
-        expect(w->Picture1->pixelSize() == QSize(6000, 4000) && w->Image1->picture() != before,
-               "Image1 does not show the photo");
+        ours << clickRecord(w.get(), record);
+        const QImage shown = w->Image1->picture();
+        expect(w->Picture1->pixelSize() == upright && shown != before
+                   && (shown.width() > shown.height()) == (upright.width() > upright.height()),
+               "Image1 does not show the photo upright");
 
         limit << elapsedMs([&] {
             QImageReader reader(path);
-            expect(reader.read().size() == QSize(6000, 4000), "baseline decode");
+            reader.setAutoTransform(true);
+            expect(reader.read().size() == upright, "baseline decode");
         });
     }
     return {median(ours), median(limit)};
@@ -199,13 +236,7 @@ Pair showLargePhoto(const BenchBook &book, int runs)
 
 Pair exportHtml(const BenchBook &book, int runs)
 {
-    const auto w = lookUpWindow(book, true);
-    click(w.get(), QStringLiteral("Command7"));
-    control<QTabBar>(w.get(), QStringLiteral("TabStrip1"))->setCurrentIndex(0);
-    control<QLineEdit>(w.get(), QStringLiteral("Text101"))->setText(QStringLiteral("野鳥観察の記録"));
-    // No browser is started for the page.
-    control<QRadioButton>(w.get(), QStringLiteral("Option2"))->setChecked(true);
-    settle();
+    const auto w = exportWindow(book);
     const QDir folder(book.folder);
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
@@ -222,10 +253,7 @@ Pair exportHtml(const BenchBook &book, int runs)
 
 Pair bookletPdf(const BenchBook &book, int runs)
 {
-    const auto w = lookUpWindow(book, true);
-    click(w.get(), QStringLiteral("Command7"));
-    control<QTabBar>(w.get(), QStringLiteral("TabStrip1"))->setCurrentIndex(0);
-    settle();
+    const auto w = exportWindow(book);
     const QDir folder(book.folder);
     // The bare work draws into a cell's picture box and writes the record's
     // texts with the booklet's face.
@@ -271,13 +299,29 @@ Pair bookletPdf(const BenchBook &book, int runs)
     return {median(ours), median(limit)};
 }
 
-Pair startUp(const QString &program, const QString &baseline, int runs)
+double ownWorkPeakMiB(const BenchBook &book)
+{
+    resetPeakMemory();
+    {
+        const auto w = lookUpWindow(book, true);
+        clickRecord(w.get(), book.largePhotoRecord);
+        clickRecord(w.get(), book.phonePhotoRecord);
+        openExportPage(w.get());
+        const QDir folder(book.folder);
+        timedExport(w.get(), QStringLiteral("Command101"), folder.filePath(QStringLiteral("memory.html")), 991 * 200);
+        timedExport(w.get(), QStringLiteral("Command103"), folder.filePath(QStringLiteral("memory.pdf")), 991 * 20'000);
+    }
+    return peakMemoryMiB();
+}
+
+Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
+             int runs)
 {
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {
-        ours << processMs(program);
-        limit << processMs(baseline);
+        ours << processMs(program, platform, display);
+        limit << processMs(baseline, platform, display);
     }
     return {median(ours), median(limit)};
 }

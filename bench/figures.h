@@ -4,6 +4,8 @@
 
 #include "bench/bench_book.h"
 
+#include <QSize>
+
 namespace bench {
 
 struct Pair {
@@ -13,12 +15,18 @@ struct Pair {
 
 Pair openBook(const BenchBook &book, int runs);
 Pair listAllThenPick(const BenchBook &book, int runs);
-Pair showLargePhoto(const BenchBook &book, int runs);
-// Leaves the peak memory of the process as the export left it.
+// A click on the record until Image1 shows its photo, upright the size given.
+Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs);
 Pair exportHtml(const BenchBook &book, int runs);
 // The booklet PDF of every record, against each picture decoded at its
 // printed size and drawn with its text lines into a PDF.
 Pair bookletPdf(const BenchBook &book, int runs);
-Pair startUp(const QString &program, const QString &baseline, int runs);
+// The peak resident memory of opening the book, listing every record, showing
+// the large and the phone photo and writing the HTML page and the booklet,
+// counted from the call: run before any baseline decodes a photo whole.
+double ownWorkPeakMiB(const BenchBook &book);
+// On the Qt platform given (and X display, for xcb).
+Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
+             int runs);
 
 } // namespace bench

@@ -6,7 +6,7 @@
 #include "app/program_look.h"
 #include "bench/bench_book.h"
 #include "bench/figures.h"
-#include "bench/measure.h"
+#include "bench/virtual_display.h"
 #include "platform/disk_file.h"
 
 #include <QApplication>
@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
     const bench::BenchBook book = bench::makeBenchBook(dir.path());
     std::printf("  made in %.1f s\n", clock.elapsed() / 1000.0);
     std::fflush(stdout);
-    bench::resetPeakMemory();
+    // First, before any baseline has decoded a photo whole in this process.
+    const double peakMiB = bench::ownWorkPeakMiB(book);
 
     QList<Row> rows;
     const auto add = [&](const QString &figure, const QString &limitName, bench::Pair pair, double target) {
@@ -75,22 +76,27 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     };
     add(QStringLiteral("open the book"), QStringLiteral("read, decode, split, fill one list"),
-        bench::openBook(book, 7), 3);
+        bench::openBook(book, 7), 1.25);
     add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
-        bench::listAllThenPick(book, 7), 3);
+        bench::listAllThenPick(book, 7), 1.25);
     add(QStringLiteral("click a 24-megapixel JPEG until Image1 shows it"), QStringLiteral("full decode"),
-        bench::showLargePhoto(book, 7), 0.35);
+        bench::showPhoto(book, book.largePhotoRecord, {6000, 4000}, 7), 0.25);
+    add(QStringLiteral("phone photo: click a 12-megapixel JPEG stored sideways until Image1 shows it upright"),
+        QStringLiteral("full decode"), bench::showPhoto(book, book.phonePhotoRecord, {3000, 4000}, 7), 0.30);
     add(QStringLiteral("HTML export of 991 records"), QStringLiteral("read 991 image headers"),
-        bench::exportHtml(book, 5), 3);
-    rows << Row{QStringLiteral("peak resident memory after the export"), QString(), bench::peakMemoryMiB(), -1,
-                QStringLiteral("MiB"), 300};
+        bench::exportHtml(book, 5), 1.10);
+    rows << Row{QStringLiteral("peak resident memory after the export"), QString(), peakMiB, -1,
+                QStringLiteral("MiB"), 128};
     add(QStringLiteral("booklet PDF of 991 records"), QStringLiteral("each picture decoded at its printed size and drawn with its text lines"),
         bench::bookletPdf(book, 3), 1.5);
-    add(QStringLiteral("start-up to the start screen (offscreen)"), QStringLiteral("bare QApplication + empty QMainWindow"),
-        bench::startUp(QStringLiteral(TAVINEX3_PROGRAM), QStringLiteral(STARTUP_BASELINE_PROGRAM), 21), 2);
-    // Start-up is last in the run but second to last in the table, as the
-    // memory row belongs with the export.
-    rows.move(rows.size() - 1, rows.size() - 2);
+    const QString program = QStringLiteral(TAVINEX3_PROGRAM);
+    const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
+    const QString bareWindow = QStringLiteral("bare QApplication + QMainWindow with a line of Japanese in the program's font");
+    add(QStringLiteral("start-up to the start screen (offscreen)"), bareWindow,
+        bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, 21), 1.30);
+    const bench::VirtualDisplay display;
+    add(QStringLiteral("start-up to the start screen (xcb on Xvfb)"), bareWindow,
+        bench::startUp(program, baseline, QStringLiteral("xcb"), display.name(), 21), 1.30);
 
     const QString result = table(rows);
     std::printf("\n%s", qPrintable(result));

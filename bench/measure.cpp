@@ -34,11 +34,13 @@ double median(QList<double> values)
     return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-double processMs(const QString &program)
+double processMs(const QString &program, const QString &platform, const QString &display)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("TAVINEX_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     QElapsedTimer timer;

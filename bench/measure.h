@@ -17,8 +17,9 @@ double elapsedMs(const std::function<void()> &action);
 double median(QList<double> values);
 void settle();
 
-// Milliseconds from starting program until it exited with status 0; fatal otherwise.
-double processMs(const QString &program);
+// Milliseconds from starting program on the given Qt platform (and X
+// display, for xcb) until it exited with status 0; fatal otherwise.
+double processMs(const QString &program, const QString &platform, const QString &display = {});
 
 // While it lives, this thread and the processes it starts stay on the core it
 // runs on: the cores of a virtual machine can differ in speed, and two

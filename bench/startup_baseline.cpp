@@ -1,15 +1,21 @@
-// The start-up baseline: a bare QApplication showing an empty QMainWindow,
-// quitting on the same signal as the program when TAVINEX_QUIT_WHEN_SHOWN is set.
+// The start-up baseline: a bare QApplication showing a QMainWindow with one
+// line of Japanese text in the program's font, quitting on the same signal
+// as the program when TAVINEX_QUIT_WHEN_SHOWN is set.
 
+#include "app/program_font.h"
 #include "app/quit_when_shown.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    auto *line = new QLabel(QStringLiteral("写真でつくる自分の図鑑"), &window);
+    line->setFont(programFont());
+    window.setCentralWidget(line);
     quitWhenShown(&window);
     window.show();
     return app.exec();
