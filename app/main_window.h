@@ -238,8 +238,7 @@ public:
     // Loads the picture named by Book.RecordField into Picture1, from the
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
-    // Adds a record to the result: its line to List3, its name to List1.
-    void appendResult(const QString &recordLine);
+    // Adds records to the result: their lines to List3, their names to List1.
     void appendResults(const QStringList &recordLines);
     void clearResults();
     // The entries of a list box, in order.

@@ -100,8 +100,13 @@ void Form2::greenItemValues()
 
 void Form2::colourItemValues()
 {
-    for (QComboBox *combo : Combo1)
-        colors::setBackColor(combo, combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite);
+    for (QComboBox *combo : Combo1) {
+        const QColor wanted = combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite;
+        // A pick changes one box; setting the others' palettes again would
+        // still make Qt go through their children.
+        if (colors::backColor(combo) != wanted)
+            colors::setBackColor(combo, wanted);
+    }
 }
 
 void Form2::ClearLists()

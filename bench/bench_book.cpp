@@ -195,6 +195,7 @@ BenchBook makeBenchBook(const QString &root)
         for (int i = 0; i < kItems; ++i)
             values << QString::fromUtf8(kValues[i][valueIndex(k, i)]);
         book.recordLines << booklines::buildRecordLine(values);
+        book.recordNames << nameOf(k);
         book.pictureFiles << file;
     }
     lines << book.recordLines;

@@ -18,6 +18,7 @@ struct BenchBook {
     QString folder;
     QString bookPath;
     QStringList recordLines;        // as written, in order
+    QStringList recordNames;        // the name of each record, in order
     QStringList pictureFiles;       // the picture's name of each record, in order
     QStringList pickedValues;       // per item, the value that most records have
     int largePhotoRecord = -1;      // index of a record with a 6000x4000 JPEG

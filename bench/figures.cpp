@@ -26,12 +26,16 @@
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 using testsupport::DialogAnswerer;
 using testsupport::control;
 
 namespace bench {
 namespace {
+
+// How long a person takes to read the screen before the next click.
+constexpr int kReadingMs = 500;
 
 void click(QWidget *window, const QString &name)
 {
@@ -65,6 +69,9 @@ std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
     dialogs.choose(book.bookPath);
     click(w.get(), QStringLiteral("Command5"));
     expectAnswered(dialogs);
+    // A person looks at the opened book before the next click; meanwhile the
+    // file dialog, kept for its next use, finishes listing the book's folder.
+    QTest::qWait(kReadingMs);
     if (listAll)
         click(w.get(), QStringLiteral("Command4"));
     settle();
@@ -129,10 +136,11 @@ double clickRecord(Form2 *w, int row)
 }
 
 // A list as the baseline fills it, on screen like the program's.
-std::unique_ptr<QListWidget> shownList()
+std::unique_ptr<QListWidget> shownList(QSize size = {400, 300}, const QFont &font = QGuiApplication::font())
 {
     auto list = std::make_unique<QListWidget>();
-    list->resize(400, 300);
+    list->resize(size);
+    list->setFont(font);
     list->show();
     settle();
     return list;
@@ -145,15 +153,6 @@ QStringList readBookLines(const QString &path)
     QStringDecoder decoder("windows-932", QStringDecoder::Flag::Stateless);
     const QString text = decoder(file.readAll());
     return text.split(QStringLiteral("\r\n"));
-}
-
-QStringList containing(const QStringList &lines, const QString &value)
-{
-    QStringList kept;
-    for (const QString &line : lines)
-        if (line.contains(value))
-            kept << line;
-    return kept;
 }
 
 } // namespace
@@ -194,17 +193,28 @@ Pair listAllThenPick(const BenchBook &book, int runs)
         const int found = w->List1->count();
         expect(found > 0 && found < kRecords, "the picks found nothing or everything");
 
-        const QStringList all = book.recordLines;
-        auto list = shownList();
-        limit << elapsedMs([&] {
-            list->addItems(all);
-            QStringList lines = all;
-            for (const QString &value : book.pickedValues) {
-                lines = containing(lines, value);
+        // The bare work shows the names of the matching records in a list
+        // like List1, each result before the next pick, as the program does.
+        auto list = shownList(w->List1->size(), w->List1->font());
+        double bare = elapsedMs([&] { list->addItems(book.recordNames); });
+        QList<int> kept(kRecords);
+        std::iota(kept.begin(), kept.end(), 0);
+        for (const QString &value : book.pickedValues) {
+            bare += elapsedMs([&] {
+                QList<int> matching;
+                QStringList names;
+                for (const int k : std::as_const(kept)) {
+                    if (book.recordLines.at(k).contains(value)) {
+                        matching << k;
+                        names << book.recordNames.at(k);
+                    }
+                }
+                kept = matching;
                 list->clear();
-                list->addItems(lines);
-            }
-        });
+                list->addItems(names);
+            });
+        }
+        limit << bare;
         expect(list->count() == found, "baseline and program found different records");
     }
     return {median(ours), median(limit)};

@@ -45,13 +45,28 @@ QStringList splitLines(const QString &text)
 ReadResult parse(const QByteArray &bytes)
 {
     ReadResult result;
-    // Decode line by line so that a bad byte is traced to its line and
+    result.appendable = !bytes.endsWith('\n') && !bytes.endsWith('\r');
+    // A book without a bad byte is decoded whole: no CP932 character has a
+    // CR or LF byte in it, so its lines are the decoded text's lines.
+    if (const cp932::Decoded whole = cp932::decode(bytes); !whole.hadInvalidBytes) {
+        result.lines = splitLines(whole.text);
+        while (!result.lines.isEmpty() && result.lines.constLast().isEmpty())
+            result.lines.removeLast();
+        result.lineCount = result.lines.size();
+        result.appendable = result.appendable && result.lineCount >= kItemCount;
+        if (result.lineCount > kMaxLines) {
+            result.status = ReadResult::Status::TooManyLines;
+            result.lines.clear();
+        }
+        return result;
+    }
+    // Otherwise line by line, so that a bad byte is traced to its line and
     // cannot swallow the line end after it.
     QStringList rawLines = splitLines(QString::fromLatin1(bytes));
     while (!rawLines.isEmpty() && rawLines.constLast().isEmpty())
         rawLines.removeLast();
     result.lineCount = rawLines.size();
-    result.appendable = result.lineCount >= kItemCount && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+    result.appendable = result.appendable && result.lineCount >= kItemCount;
     if (result.lineCount > kMaxLines) {
         result.status = ReadResult::Status::TooManyLines;
         return result;

@@ -52,6 +52,18 @@ RecordFields splitRecordLine(const QString &line)
     return fields;
 }
 
+QString recordName(const QString &line)
+{
+    int start = 0;
+    for (int position = 0; position < kName; ++position) {
+        start = line.indexOf(u',', start) + 1;
+        if (start == 0)
+            return {};
+    }
+    const int comma = line.indexOf(u',', start);
+    return comma < 0 ? QString() : line.mid(start, comma - start);
+}
+
 QString buildRecordLine(const QStringList &values)
 {
     QString line;

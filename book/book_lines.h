@@ -45,6 +45,8 @@ struct RecordFields {
 };
 
 RecordFields splitRecordLine(const QString &line);
+// The name of a record line, as splitRecordLine gives it, without the rest.
+QString recordName(const QString &line);
 
 // Every value followed by one comma.
 QString buildRecordLine(const QStringList &values);

@@ -125,8 +125,8 @@ void Form2::fillRecordLines(const QStringList &lines)
     Book.BookLine = {};
     for (int i = 0; i < lines.size() && i < bookfile::kMaxLines; ++i)
         Book.BookLine[i] = lines.at(i);
-    for (int i = bookfile::kItemCount; i < lines.size(); ++i)
-        List2->addItem(lines.at(i));
+    // In one go: item by item, a list updates its view for every item.
+    List2->addItems(lines.mid(bookfile::kItemCount));
 }
 
 QStringList Form2::recordLinesInMemory() const

@@ -145,17 +145,21 @@ void Form2::BuildHtmlTables()
     const std::shared_future<QImage> early = lastPath.isEmpty() ? std::shared_future<QImage>() : decode(lastPath);
 
     QList<htmlpage::Entry> entries;
+    QStringList paths;
+    for (int k = 0; k < count; ++k) {
+        const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
+        entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
+        paths.append(entries.constLast().fileName.isEmpty() ? QString() : pathOf(entries.constLast()));
+    }
+    const QList<QSize> sizes = picturefile::headerSizes(paths);
     QString lastMeasured;
     QSize lastSize;
     for (int k = 0; k < count; ++k) {
-        const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
-        htmlpage::Entry entry = htmlpage::fromRecordLine(listName, List3->item(k)->text());
-        entry.pixelSize = entry.fileName.isEmpty() ? QSize() : picturefile::headerSize(pathOf(entry));
-        if (entry.pixelSize.isValid()) {
-            lastMeasured = pathOf(entry);
-            lastSize = entry.pixelSize;
+        entries[k].pixelSize = sizes.at(k);
+        if (sizes.at(k).isValid()) {
+            lastMeasured = paths.at(k);
+            lastSize = sizes.at(k);
         }
-        entries.append(entry);
     }
     HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
 

@@ -6,18 +6,19 @@
 
 #include <QListWidget>
 
-void Form2::appendResult(const QString &recordLine)
-{
-    Book.RecordField = booklines::splitRecordLine(recordLine);
-    List3->addItem(recordLine);
-    // A line with too few commas has no name; it is listed empty all the same.
-    List1->addItem(Book.RecordField[booklines::kName]);
-}
-
 void Form2::appendResults(const QStringList &recordLines)
 {
+    if (recordLines.isEmpty())
+        return;
+    QStringList names;
+    names.reserve(recordLines.size());
     for (const QString &line : recordLines)
-        appendResult(line);
+        // A line with too few commas has no name; it is listed empty all the same.
+        names.append(booklines::recordName(line));
+    // In one go each: item by item, a list updates its view for every item.
+    List3->addItems(recordLines);
+    List1->addItems(names);
+    Book.RecordField = booklines::splitRecordLine(recordLines.constLast());
 }
 
 void Form2::clearResults()

@@ -18,17 +18,19 @@ void Form2::Combo1_Click(int index, int entry)
     if (ScreenMode == Screen::Register || ScreenMode == Screen::LookUp)
         colourItemValues();
     if (ScreenMode == Screen::LookUp) {
+        QStringList base;
         if (FilterApplied) {
             // From the second pick on, the previous result is the base, so
             // successive picks combine: a record must contain all of them.
-            const QStringList previous = listLines(List3);
+            base = listLines(List3);
             List2->clear();
-            List2->addItems(previous);
+            List2->addItems(base);
         } else {
+            base = listLines(List2);
             FilterApplied = true;
         }
         clearResults();
-        appendResults(lookup::matchingLines(listLines(List2), Combo1[index]->itemText(entry)));
+        appendResults(lookup::matchingLines(base, Combo1[index]->itemText(entry)));
         // Only a filter can leave nothing to look at; on the other screens
         // the list holds dropped files, which a reset would replace.
         if (List1->count() == 0)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <future>
+
 namespace picturefile {
 
 Loaded load(const QString &path, int maxSide)
@@ -52,6 +54,24 @@ QSize headerSize(const QString &path)
 {
     QImageReader reader(path);
     return uprightSize(reader.size(), reader.transformation());
+}
+
+QList<QSize> headerSizes(const QStringList &paths)
+{
+    QList<QSize> sizes(paths.size());
+    QSize *const out = sizes.data();
+    const auto measure = [&paths, out](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (!paths.at(i).isEmpty())
+                out[i] = headerSize(paths.at(i));
+    };
+    // Reading a header is mostly waiting for the disk and small parses: two
+    // threads overlap them well.
+    const qsizetype half = paths.size() / 2;
+    auto secondHalf = std::async(std::launch::async, measure, half, paths.size());
+    measure(0, half);
+    secondHalf.get();
+    return sizes;
 }
 
 QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation)

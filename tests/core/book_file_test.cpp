@@ -105,6 +105,7 @@ void BookFileTest::recordLine_data()
     QTest::newRow("full record") << "3,よく見る,a.jpg,スズメ,林,小,,,,,,,,冬," << 14 << "スズメ" << "冬";
     QTest::newRow("text after the fourteenth comma") << "1,c,f,n,,,,,,,,,,v,extra," << 14 << "n" << "v";
     QTest::newRow("too few commas") << "7,c,f" << 2 << "" << "";
+    QTest::newRow("name without its comma") << "7,c,f,名" << 3 << "" << "";
     QTest::newRow("empty line") << "" << 0 << "" << "";
     QTest::newRow("comma in a comment shifts values") << "1,a,b,c.jpg,名,,,,,,,,,," << 14 << "c.jpg" << "";
 }
@@ -115,6 +116,7 @@ void BookFileTest::recordLine()
     const RecordFields fields = splitRecordLine(line);
     QTEST(fields.count, "count");
     QTEST(fields[kName], "name");
+    QTEST(recordName(line), "name");
     QTEST(fields[kFirstValue + 9], "lastValue");
 }
 
