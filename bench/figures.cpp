@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <numeric>
 
@@ -136,11 +137,10 @@ double clickRecord(Form2 *w, int row)
 }
 
 // A list as the baseline fills it, on screen like the program's.
-std::unique_ptr<QListWidget> shownList(QSize size = {400, 300}, const QFont &font = QGuiApplication::font())
+std::unique_ptr<QListWidget> shownList()
 {
     auto list = std::make_unique<QListWidget>();
-    list->resize(size);
-    list->setFont(font);
+    list->resize(400, 300);
     list->show();
     settle();
     return list;
@@ -193,18 +193,31 @@ Pair listAllThenPick(const BenchBook &book, int runs)
         const int found = w->List1->count();
         expect(found > 0 && found < kRecords, "the picks found nothing or everything");
 
-        // The bare work shows the names of the matching records in a list
-        // like List1, each result before the next pick, as the program does.
-        auto list = shownList(w->List1->size(), w->List1->font());
-        double bare = elapsedMs([&] { list->addItems(book.recordNames); });
+        // The bare work: a window with a list like List1 and an editable box
+        // of each item's values like Combo1; a pick in a box's open list
+        // narrows the names shown by the same matching, each result shown
+        // before the next pick, as the program does.
+        QWidget bare;
+        bare.resize(w->size());
+        auto *list = new QListWidget(&bare);
+        list->setGeometry(w->List1->geometry());
+        list->setFont(w->List1->font());
         QList<int> kept(kRecords);
         std::iota(kept.begin(), kept.end(), 0);
-        for (const QString &value : book.pickedValues) {
-            bare += elapsedMs([&] {
+        std::array<QComboBox *, kItems> boxes{};
+        for (int i = 0; i < kItems; ++i) {
+            const QComboBox *model = w->Combo1[i];
+            QComboBox *box = boxes[i] = new QComboBox(&bare);
+            box->setEditable(true);
+            box->setGeometry(QRect(model->mapTo(w.get(), QPoint()), model->size()));
+            for (int entry = 0; entry < model->count(); ++entry)
+                box->addItem(model->itemText(entry));
+            box->setEditText(QString());
+            QObject::connect(box, &QComboBox::activated, box, [&, box](int entry) {
                 QList<int> matching;
                 QStringList names;
                 for (const int k : std::as_const(kept)) {
-                    if (book.recordLines.at(k).contains(value)) {
+                    if (book.recordLines.at(k).contains(box->itemText(entry))) {
                         matching << k;
                         names << book.recordNames.at(k);
                     }
@@ -214,7 +227,12 @@ Pair listAllThenPick(const BenchBook &book, int runs)
                 list->addItems(names);
             });
         }
-        limit << bare;
+        bare.show();
+        settle();
+        double bareMs = elapsedMs([&] { list->addItems(book.recordNames); });
+        for (int i = 0; i < kItems; ++i)
+            bareMs += timedPick(boxes[i], boxes[i]->findText(book.pickedValues.at(i)));
+        limit << bareMs;
         expect(list->count() == found, "baseline and program found different records");
     }
     return {median(ours), median(limit)};

@@ -27,16 +27,23 @@ QStringEncoder makeEncoder()
 
 bool roundTrips(const QString &text)
 {
-    QStringEncoder encoder = makeEncoder();
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
-    QStringDecoder decoder = makeDecoder();
-    const QString back = decoder.decode(bytes);
-    return !decoder.hasError() && back == text;
+    return encodeExactly(text).has_value();
 }
 
 } // namespace
+
+std::optional<QByteArray> encodeExactly(const QString &text)
+{
+    QStringEncoder encoder = makeEncoder();
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    QStringDecoder decoder = makeDecoder();
+    const QString back = decoder.decode(bytes);
+    if (decoder.hasError() || back != text)
+        return std::nullopt;
+    return bytes;
+}
 
 Decoded decode(const QByteArray &bytes)
 {

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace cp932 {
 
 struct Decoded {
@@ -20,6 +22,10 @@ Decoded decode(const QByteArray &bytes);
 // The first character of text (one code point, possibly a surrogate pair)
 // that has no CP932 form, or an empty string when every character has one.
 QString firstUnencodable(const QString &text);
+
+// The CP932 bytes of text when they read back as exactly text; none when a
+// character has no CP932 form (firstUnencodable then tells which).
+std::optional<QByteArray> encodeExactly(const QString &text);
 
 // CP932 bytes of text. Call firstUnencodable first: characters without a
 // CP932 form come out as substitutes here.

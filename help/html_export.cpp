@@ -112,8 +112,9 @@ void Form2::WriteHtmlFile()
     const QString page = htmlpage::page(bookName, Label24->text(), HtmlBody);
     // A page that was not written is not shown either: the browser would
     // show an older page as if it were this one.
-    const QString unencodable = cp932::firstUnencodable(page);
-    if (!unencodable.isEmpty()) {
+    const std::optional<QByteArray> bytes = cp932::encodeExactly(page);
+    if (!bytes) {
+        const QString unencodable = cp932::firstUnencodable(page);
         tellNotWritten(this, HtmlPath,
                        QStringLiteral("「%1」(U+%2) はシフトJISで書けない文字です。")
                            .arg(unencodable)
@@ -121,7 +122,7 @@ void Form2::WriteHtmlFile()
         HtmlLaunchAllowed = false;
         return;
     }
-    const QString error = diskfile::saveAtomically(HtmlPath, cp932::encode(page));
+    const QString error = diskfile::saveAtomically(HtmlPath, *bytes);
     if (!error.isEmpty()) {
         tellNotWritten(this, HtmlPath, error);
         HtmlLaunchAllowed = false;

@@ -3,6 +3,7 @@
 #include "book/book_lines.h"
 #include "book/cp932.h"
 
+#include <QStringBuilder>
 #include <QUrl>
 
 #include <algorithm>
@@ -21,33 +22,33 @@ constexpr int kSignificantDigits = 7;
 
 QString fullRowTable(const QList<Entry> &row, const MajorNames &majorNames)
 {
-    QString table = kTableStart + kCrLf;
+    QString table = kTableStart % kCrLf;
     // An empty list entry gets no cell, so the later names of the row move left.
     for (const Entry &entry : row)
         if (!entry.listName.isEmpty())
-            table += QStringLiteral("<td>") + escapeText(entry.listName) + QStringLiteral("</td>") + kCrLf;
+            table += QStringLiteral("<td>") % escapeText(entry.listName) % QStringLiteral("</td>") % kCrLf;
     table += kCrLf;
-    table += QStringLiteral("</tr>") + kCrLf + QStringLiteral("<tr>") + kCrLf;
+    table += QStringLiteral("</tr>") % kCrLf % QStringLiteral("<tr>") % kCrLf;
     for (const Entry &entry : row)
-        table += QStringLiteral("<td>") + pictureTag(entry) + QStringLiteral("</td>") + kCrLf;
-    table += QStringLiteral("</tr>") + kCrLf + QStringLiteral("<tr>") + kCrLf;
+        table += QStringLiteral("<td>") % pictureTag(entry) % QStringLiteral("</td>") % kCrLf;
+    table += QStringLiteral("</tr>") % kCrLf % QStringLiteral("<tr>") % kCrLf;
     for (const Entry &entry : row)
-        table += QStringLiteral("<td>") + caption(entry, majorNames) + QStringLiteral("</td>") + kCrLf;
-    return table + QStringLiteral("</tr>") + kCrLf + QStringLiteral("</table>");
+        table += QStringLiteral("<td>") % caption(entry, majorNames) % QStringLiteral("</td>") % kCrLf;
+    return table % QStringLiteral("</tr>") % kCrLf % QStringLiteral("</table>");
 }
 
 QString trailingTable(const QList<Entry> &rest, const MajorNames &majorNames)
 {
     QString table = kTableStart;
     for (const Entry &entry : rest)
-        table += QStringLiteral("<td>") + kCrLf + escapeText(entry.name) + kCrLf + QStringLiteral("</td>");
-    table += QStringLiteral("</tr>") + kCrLf + QStringLiteral("<tr>");
+        table += QStringLiteral("<td>") % kCrLf % escapeText(entry.name) % kCrLf % QStringLiteral("</td>");
+    table += QStringLiteral("</tr>") % kCrLf % QStringLiteral("<tr>");
     for (const Entry &entry : rest)
-        table += QStringLiteral("<td>") + kCrLf + pictureTag(entry) + kCrLf + kCrLf + QStringLiteral("</td>");
-    table += QStringLiteral("</tr>") + kCrLf + QStringLiteral("<tr>");
+        table += QStringLiteral("<td>") % kCrLf % pictureTag(entry) % kCrLf % kCrLf % QStringLiteral("</td>");
+    table += QStringLiteral("</tr>") % kCrLf % QStringLiteral("<tr>");
     for (const Entry &entry : rest)
-        table += QStringLiteral("<td>") + kCrLf + caption(entry, majorNames) + kCrLf + QStringLiteral("</td>");
-    return table + QStringLiteral("</tr></table>");
+        table += QStringLiteral("<td>") % kCrLf % caption(entry, majorNames) % kCrLf % QStringLiteral("</td>");
+    return table % QStringLiteral("</tr></table>");
 }
 
 } // namespace
@@ -143,8 +144,8 @@ QString caption(const Entry &entry, const MajorNames &majorNames)
 {
     QString text = escapeText(entry.comment);
     for (int i = 0; i < kCaptionItems; ++i)
-        text += QStringLiteral("<br>【") + escapeText(majorNames[i]) + QStringLiteral("】")
-                + escapeText(entry.values[i]);
+        text += QStringLiteral("<br>【") % escapeText(majorNames[i]) % QStringLiteral("】")
+                % escapeText(entry.values[i]);
     return text;
 }
 
@@ -152,9 +153,9 @@ QString pictureTag(const Entry &entry)
 {
     const QString file = fileReference(entry.fileName);
     const CellSize size = cellSize(entry.pixelSize);
-    return QStringLiteral("<a href='") + file + QStringLiteral("' ><IMG src='") + file
-           + QStringLiteral("'BORDER=0 height=") + formatSize(size.height) + QStringLiteral(" width=")
-           + formatSize(size.width) + u'>';
+    return QStringLiteral("<a href='") % file % QStringLiteral("' ><IMG src='") % file
+           % QStringLiteral("'BORDER=0 height=") % formatSize(size.height) % QStringLiteral(" width=")
+           % formatSize(size.width) % u'>';
 }
 
 QString tables(const QList<Entry> &entries, const MajorNames &majorNames)

@@ -1,15 +1,26 @@
 #include "platform/picture_file.h"
 
 #include "platform/disk_file.h"
+#include "platform/jpeg_header.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include <future>
 
 namespace picturefile {
+namespace {
+
+// Where a JPEG's frame header lies: in its first few kilobytes, or, in a
+// photo, after an EXIF block of at most 64 KiB. The rare file with more
+// before it is measured by the image reader.
+constexpr qint64 kFewHeaderBytes = 4 * 1024;
+constexpr qint64 kMostHeaderBytes = 72 * 1024;
+
+} // namespace
 
 Loaded load(const QString &path, int maxSide)
 {
@@ -52,6 +63,20 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
 
 QSize headerSize(const QString &path)
 {
+    // A JPEG's markers are followed directly in the file's first bytes, read
+    // at once: the image reader costs more, when a thousand are measured.
+    if (QFile file(path); file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        QByteArray head;
+        for (const qint64 bytes : {kFewHeaderBytes, kMostHeaderBytes}) {
+            head += file.read(bytes - head.size());
+            QBuffer buffer(&head);
+            buffer.open(QIODevice::ReadOnly);
+            if (const QSize size = jpegheader::uprightSize(buffer); size.isValid())
+                return size;
+            if (head.size() < bytes)   // the whole file was read
+                break;
+        }
+    }
     QImageReader reader(path);
     return uprightSize(reader.size(), reader.transformation());
 }

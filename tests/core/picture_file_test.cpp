@@ -3,6 +3,8 @@
 
 #include "platform/picture_file.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +40,23 @@ QString writePhoto(const QString &path, QSize size, QImageIOHandler::Transformat
     return path;
 }
 
+// An APP1 segment holding an EXIF block with only the orientation, in the
+// byte order given ("II" little-endian, "MM" big-endian).
+QByteArray exifSegment(const QByteArray &order, quint16 orientation)
+{
+    const bool little = order == "II";
+    const auto number = [little](quint32 value, int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += char((value >> (8 * (little ? i : count - 1 - i))) & 0xFF);
+        return bytes;
+    };
+    const QByteArray tiff = order + number(42, 2) + number(8, 4) + number(1, 2)
+        + number(0x0112, 2) + number(3, 2) + number(1, 4) + number(orientation, 2) + number(0, 2) + number(0, 4);
+    const QByteArray content = QByteArray("Exif\0\0", 6) + tiff;
+    return QByteArray("\xFF\xE1", 2) + char((content.size() + 2) >> 8) + char((content.size() + 2) & 0xFF) + content;
+}
+
 bool isRed(QColor c) { return c.red() > 200 && c.blue() < 80; }
 
 } // namespace
@@ -48,6 +67,8 @@ private slots:
     void phonePhotosAreUpright_data();
     void phonePhotosAreUpright();
     void largeSidewaysPhotoIsDecodedSmall();
+    void headerSizeAgreesWithTheDecoder_data();
+    void headerSizeAgreesWithTheDecoder();
 
 private:
     QTemporaryDir dir;
@@ -91,6 +112,47 @@ void PictureFileTest::largeSidewaysPhotoIsDecodedSmall()
     QCOMPARE(loaded.pixelSize, QSize(3000, 4000));
     QCOMPARE(loaded.image.size(), QSize(750, 1000));
     QVERIFY(isRed(loaded.image.pixelColor(100, 500)));
+}
+
+// The size measured from the file's markers is the one the decoder gives,
+// for EXIF blocks in either byte order and for files the markers cannot
+// follow; a cut file is never read past its end.
+void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
+{
+    QTest::addColumn<QByteArray>("afterStart");   // inserted after the start marker
+    QTest::addColumn<int>("keptBytes");           // the file cut to this many, or whole
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("no EXIF") << QByteArray() << -1 << QSize(40, 20);
+    QTest::newRow("little-endian, turned right") << exifSegment("II", 6) << -1 << QSize(20, 40);
+    QTest::newRow("big-endian, turned left") << exifSegment("MM", 8) << -1 << QSize(20, 40);
+    QTest::newRow("upside down keeps its size") << exifSegment("II", 3) << -1 << QSize(40, 20);
+    QTest::newRow("orientation out of range") << exifSegment("MM", 9) << -1 << QSize(40, 20);
+    QTest::newRow("segment longer than the file") << QByteArray("\xFF\xE1\xFF\xF0Exif", 8) << -1 << QSize();
+    QTest::newRow("cut in the markers") << exifSegment("II", 6) << 12 << QSize();
+}
+
+void PictureFileTest::headerSizeAgreesWithTheDecoder()
+{
+    QFETCH(QByteArray, afterStart);
+    QFETCH(int, keptBytes);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPG"));
+    bytes.insert(2, afterStart);
+    if (keptBytes >= 0)
+        bytes.truncate(keptBytes);
+    const QString path = dir.filePath(QTest::currentDataTag() + QStringLiteral(".jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    QImageReader reader(path);
+    const QSize decoded = picturefile::uprightSize(reader.size(), reader.transformation());
+    QCOMPARE(decoded, [] { QFETCH(QSize, expected); return expected; }());
+    QTEST(picturefile::headerSize(path), "expected");
 }
 
 QTEST_MAIN(PictureFileTest)
