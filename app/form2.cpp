@@ -12,7 +12,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+namespace {
+
+constexpr int kFileDialogAfterMs = 300;
+
+} // namespace
 
 Form2::Form2(QWidget *parent) : QMainWindow(parent)
 {
@@ -28,6 +35,9 @@ Form2::Form2(QWidget *parent) : QMainWindow(parent)
     connectPrint();
     connectHelp();
     Form_Load();
+    // The file dialog is made once the start screen has been shown and the
+    // person is reading it, not while the window is still coming up.
+    QTimer::singleShot(kFileDialogAfterMs, this, [this] { CommonDialog1.prepare(this); });
 }
 
 Form2::~Form2()

@@ -10,9 +10,12 @@
 #include "platform/picture_box.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
@@ -79,6 +82,33 @@ std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
     return w;
 }
 
+// Milliseconds of an action that shows a file dialog, without the time the
+// dialog was on screen: that is the person's, choosing a file (the test's
+// answer polls and types key by key). What remains is the wait for the
+// dialog to come and for the program's work once the file is chosen.
+double msWithoutFileDialog(const std::function<void()> &action)
+{
+    struct DialogWatch : QObject {
+        QElapsedTimer shown;
+        double onScreenMs = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (qobject_cast<QFileDialog *>(watched)) {
+                if (event->type() == QEvent::Show)
+                    shown.start();
+                else if (event->type() == QEvent::Hide && shown.isValid())
+                    onScreenMs += shown.nsecsElapsed() / 1e6;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    const double ms = elapsedMs(action);
+    qApp->removeEventFilter(&watch);
+    expect(watch.onScreenMs > 0, "no file dialog was shown");
+    return ms - watch.onScreenMs;
+}
+
 // The help panel's export page, opened with a title typed and the page
 // kept from the browser.
 void openExportPage(Form2 *w)
@@ -103,7 +133,7 @@ double timedExport(Form2 *w, const QString &button, const QString &path, qint64 
 {
     DialogAnswerer dialogs;
     dialogs.choose(path);
-    const double ms = elapsedMs([&] { click(w, button); });
+    const double ms = msWithoutFileDialog([&] { click(w, button); });
     expectAnswered(dialogs);
     expect(QFile(path).size() > leastBytes, "the file was not written");
     return ms;
@@ -163,12 +193,13 @@ Pair openBook(const BenchBook &book, int runs)
     for (int run = 0; run < runs; ++run) {
         Form2 w;
         w.show();
-        settle();
+        // A person reads the start screen before choosing a step.
+        QTest::qWait(kReadingMs);
         w.zrs->trigger();
         settle();
         DialogAnswerer dialogs;
         dialogs.choose(book.bookPath);
-        ours << elapsedMs([&] { click(&w, QStringLiteral("Command5")); });
+        ours << msWithoutFileDialog([&] { click(&w, QStringLiteral("Command5")); });
         expectAnswered(dialogs);
         expect(w.List2->count() == kRecords, "the book did not open");
 

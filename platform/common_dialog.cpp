@@ -39,17 +39,22 @@ CommonDialog::CommonDialog(QString &currentFolder)
 int CommonDialog::ShowOpen(QWidget *parent) { return show(parent, false); }
 int CommonDialog::ShowSave(QWidget *parent) { return show(parent, true); }
 
+void CommonDialog::prepare(QWidget *parent)
+{
+    if (m_dialog && m_dialog->parentWidget() == parent)
+        return;
+    delete m_dialog;
+    m_dialog = new QFileDialog(parent);
+    m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
+    m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // The program asks its own question before it replaces a file.
+    m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    m_dialog->setModal(true);
+}
+
 int CommonDialog::show(QWidget *parent, bool save)
 {
-    if (!m_dialog || m_dialog->parentWidget() != parent) {
-        delete m_dialog;
-        m_dialog = new QFileDialog(parent);
-        m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        // The program asks its own question before it replaces a file.
-        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        m_dialog->setModal(true);
-    }
+    prepare(parent);
     QFileDialog &dialog = *m_dialog;
     dialog.setWindowTitle(DialogTitle);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

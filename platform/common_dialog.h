@@ -37,6 +37,10 @@ public:
     int ShowOpen(QWidget *parent);
     int ShowSave(QWidget *parent);
 
+    // Makes the dialog for parent ahead of its first use, which then comes
+    // at once: making a file dialog takes a noticeable moment.
+    void prepare(QWidget *parent);
+
     // Whether the last ShowOpen or ShowSave ended in a choice.
     bool chosen() const { return m_chosen; }
 

@@ -12,8 +12,12 @@
 
 namespace picturefile {
 
-// The longest side, in pixels, at which a picture is decoded for showing.
-constexpr int kShownMaxSide = 1000;
+// The longest side, in pixels, at which a picture is decoded for showing:
+// enough for the largest box that shows it (the enlarged view, about 350
+// pixels) on a screen of twice the density, and small enough that a
+// 6000-pixel photo decodes at an eighth of its size. Printing and the
+// booklet read the file again.
+constexpr int kShownMaxSide = 750;
 
 enum class Failure { None, FileMissing, FolderMissing, Unreadable };
 

@@ -127,7 +127,7 @@ void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
     QTest::newRow("big-endian, turned left") << exifSegment("MM", 8) << -1 << QSize(20, 40);
     QTest::newRow("upside down keeps its size") << exifSegment("II", 3) << -1 << QSize(40, 20);
     QTest::newRow("orientation out of range") << exifSegment("MM", 9) << -1 << QSize(40, 20);
-    QTest::newRow("segment longer than the file") << QByteArray("\xFF\xE1\xFF\xF0Exif", 8) << -1 << QSize();
+    QTest::newRow("segment longer than the file") << QByteArray("\xFF\xE1\xFF\xF0" "Exif", 8) << -1 << QSize();
     QTest::newRow("cut in the markers") << exifSegment("II", 6) << 12 << QSize();
 }
 
