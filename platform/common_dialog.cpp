@@ -3,6 +3,7 @@
 #include "platform/sample_folder.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +26,11 @@ QStringList nameFilters(const QString &filter)
         filters << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
     }
     return filters;
+}
+
+QLineEdit *nameBox(const QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
 }
 
 } // namespace
@@ -80,12 +86,17 @@ int CommonDialog::show(QWidget *parent, bool save)
     // (The list and the detail view of the files share one selection.)
     if (auto *files = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView")))
         files->selectionModel()->clear();
-    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    if (QLineEdit *name = nameBox(dialog))
         name->clear();
     if (!FileName.isEmpty())
         dialog.selectFile(namesFolder ? proposed.fileName() : FileName);
 
     m_chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Enter in the name box accepts the dialog but leaves the box's
+    // completion list open over the window, where the next click would only
+    // close it.
+    if (QLineEdit *name = nameBox(dialog); name && name->completer())
+        name->completer()->popup()->hide();
     if (!m_chosen)
         return CancelError ? kCancelError : 0;
     FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -109,7 +109,17 @@ void DialogAnswerer::cancelProgress()
 
 void DialogAnswerer::choose(const QString &path)
 {
-    m_answers.push_back([this, path](QWidget *w) {
+    chooseFile(path, false);
+}
+
+void DialogAnswerer::chooseByEnter(const QString &path)
+{
+    chooseFile(path, true);
+}
+
+void DialogAnswerer::chooseFile(const QString &path, bool byEnter)
+{
+    m_answers.push_back([this, path, byEnter](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         if (!dialog)
             return false;
@@ -123,13 +133,25 @@ void DialogAnswerer::choose(const QString &path)
             dialog->reject();
             return true;
         }
+        clickAt(edit, edit->rect().center());
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Delete);
+        if (byEnter) {
+            typeKeys(path);
+            // The key goes where the keyboard is: to the completion list
+            // while it is open.
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : edit, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                problems << QStringLiteral("file dialog did not accept %1 by Enter").arg(path);
+                dialog->reject();
+            }
+            return true;
+        }
         // The folder is gone to as by the dialog's own list; the name is typed.
         const QFileInfo file(path);
         if (file.isAbsolute())
             dialog->setDirectory(file.absolutePath());
-        clickAt(edit, edit->rect().center());
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        pressKey(Qt::Key_Delete);
         typeKeys(file.isAbsolute() ? file.fileName() : path);
         if (!accept->isEnabled())
             problems << QStringLiteral("file dialog: %1 is disabled with %2 typed").arg(accept->text(), path);

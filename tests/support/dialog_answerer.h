@@ -40,6 +40,10 @@ public:
     // The next file dialog gets path typed in (absolute, or a name in its
     // folder) and is accepted.
     void choose(const QString &path);
+    // The same, accepted as a person at the keyboard does: the whole path
+    // typed into the name box and Enter pressed, with the box's completion
+    // list open if it opened.
+    void chooseByEnter(const QString &path);
     // The next file dialog is cancelled.
     void cancel();
     // The next progress dialog is cancelled with its button. A progress
@@ -60,6 +64,7 @@ public:
 
 private:
     void poll();
+    void chooseFile(const QString &path, bool byEnter);
 
     using Answer = std::function<bool(QWidget *)>;   // false: the widget was not what it expects
     std::deque<Answer> m_answers;

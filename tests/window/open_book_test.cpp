@@ -40,6 +40,7 @@ private slots:
     void cancelledOpenLeavesNoBookToReread();
     void listAllTwiceListsEachRecordOnce();
     void closingReturnsToStartWithoutAsking();
+    void enterInTheDialogLeavesNoListOverTheWindow();
     void refusesABookOverTheLimit();
     void warnsAboutUnreadableBytes();
 
@@ -165,6 +166,24 @@ void OpenBookTest::listAllTwiceListsEachRecordOnce()
     QCOMPARE(entries(w.List3), birdBook().mid(10));
     QCOMPARE(control<QLabel>(&w, "Label21")->text(), QStringLiteral("データ総数  2"));
     QCOMPARE(caption(&w, "Command2"), captions::stop());
+}
+
+// A person types the book's path and presses Enter: the name box's
+// completion list goes with the dialog, so the next click reaches its button.
+void OpenBookTest::enterInTheDialogLeavesNoListOverTheWindow()
+{
+    const QString path = dir.filePath("鳥類図鑑.tvx");
+    writeFile(path, bookBytes(birdBook()));
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zrs");
+    dialogs.chooseByEnter(path);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(w.Book.BookPath, path);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    click(&w, "Command4");
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ"}));
 }
 
 void OpenBookTest::closingReturnsToStartWithoutAsking()
