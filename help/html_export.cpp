@@ -133,24 +133,18 @@ void Form2::BuildHtmlTables()
 {
     // The pictures lie beside the page: the folder chosen in the save dialog.
     // They are measured from their headers; only the last one is loaded, to
-    // be shown in the picture area as the export leaves it. A photo takes
-    // longer to decode than the whole page takes to write, so the last one
-    // is decoded beside the measuring and waited for only when it is shown.
+    // be shown in the picture area as the export leaves it. It is decoded
+    // while the page is written and waited for only when it is shown; any
+    // earlier, it would take a core from the measuring.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
-    const auto pathOf = [&pageFolder](const htmlpage::Entry &entry) { return pageFolder.filePath(entry.fileName); };
-    const auto decode = [](const QString &path) {
-        return std::shared_future<QImage>(std::async(std::launch::async, [path] { return picturefile::load(path).image; }));
-    };
     const int count = List3->count();
-    const QString lastPath = count > 0 ? pathOf(htmlpage::fromRecordLine({}, List3->item(count - 1)->text())) : QString();
-    const std::shared_future<QImage> early = lastPath.isEmpty() ? std::shared_future<QImage>() : decode(lastPath);
-
     QList<htmlpage::Entry> entries;
     QStringList paths;
     for (int k = 0; k < count; ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
-        paths.append(entries.constLast().fileName.isEmpty() ? QString() : pathOf(entries.constLast()));
+        const QString fileName = entries.constLast().fileName;
+        paths.append(fileName.isEmpty() ? QString() : pageFolder.filePath(fileName));
     }
     const QList<QSize> sizes = picturefile::headerSizes(paths);
     QString lastMeasured;
@@ -162,10 +156,12 @@ void Form2::BuildHtmlTables()
             lastSize = sizes.at(k);
         }
     }
+    std::shared_future<QImage> decoded;
+    if (!lastMeasured.isEmpty())
+        decoded = std::async(std::launch::async, [path = lastMeasured] { return picturefile::load(path).image; });
     HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
 
     if (lastMeasured.isEmpty())
         return;
-    const std::shared_future<QImage> decoded = lastMeasured == lastPath ? early : decode(lastMeasured);
     Picture1->setPicture(lastSize, [decoded] { return decoded.get(); }, lastMeasured);
 }
