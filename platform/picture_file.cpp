@@ -1,7 +1,7 @@
 #include "platform/picture_file.h"
 
 #include "platform/disk_file.h"
-#include "platform/jpeg_header.h"
+#include "platform/picture_header.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,14 +11,31 @@
 
 #include <future>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace picturefile {
 namespace {
 
-// Where a JPEG's frame header lies: in its first few kilobytes, or, in a
-// photo, after an EXIF block of at most 64 KiB. The rare file with more
-// before it is measured by the image reader.
+// Where a picture's size lies: in its first few kilobytes, or, in a photo,
+// after an EXIF block of at most 64 KiB. The rare file with more before it
+// is measured by the image reader.
 constexpr qint64 kFewHeaderBytes = 4 * 1024;
 constexpr qint64 kMostHeaderBytes = 72 * 1024;
+
+// Up to bytes of the file's start, in one read: fewer system calls than
+// QFile makes, which counts when a thousand files are measured.
+QByteArray fileStart(const QString &path, qint64 bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray head(bytes, Qt::Uninitialized);
+    const ssize_t got = ::read(fd, head.data(), size_t(bytes));
+    ::close(fd);
+    head.truncate(got < 0 ? 0 : got);
+    return head;
+}
 
 } // namespace
 
@@ -63,20 +80,16 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
 
 QSize headerSize(const QString &path)
 {
-    // A JPEG's markers are followed directly in the file's first bytes, read
-    // at once: the image reader costs more, when a thousand are measured.
-    if (QFile file(path); file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        QByteArray head;
-        for (const qint64 bytes : {kFewHeaderBytes, kMostHeaderBytes}) {
-            head += file.read(bytes - head.size());
-            QBuffer buffer(&head);
-            buffer.open(QIODevice::ReadOnly);
-            if (const QSize size = jpegheader::uprightSize(buffer); size.isValid())
-                return size;
-            if (head.size() < bytes)   // the whole file was read
-                break;
-        }
+    // Read from the file's first bytes where possible: opening a thousand
+    // pictures through the image reader costs more than reading them.
+    QByteArray head = fileStart(path, kFewHeaderBytes);
+    QSize size = pictureheader::uprightSize(head);
+    if (!size.isValid() && head.size() == kFewHeaderBytes) {
+        head = fileStart(path, kMostHeaderBytes);
+        size = pictureheader::uprightSize(head);
     }
+    if (size.isValid())
+        return size;
     QImageReader reader(path);
     return uprightSize(reader.size(), reader.transformation());
 }

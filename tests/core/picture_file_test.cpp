@@ -2,6 +2,7 @@
 // progressive JPEG. They are measured and shown upright.
 
 #include "platform/picture_file.h"
+#include "tools/gif_writer.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -55,6 +56,27 @@ QByteArray exifSegment(const QByteArray &order, quint16 orientation)
         + number(0x0112, 2) + number(3, 2) + number(1, 4) + number(orientation, 2) + number(0, 2) + number(0, 4);
     const QByteArray content = QByteArray("Exif\0\0", 6) + tiff;
     return QByteArray("\xFF\xE1", 2) + char((content.size() + 2) >> 8) + char((content.size() + 2) & 0xFF) + content;
+}
+
+// A plain 40 by 20 picture in the format given.
+QByteArray encoded(const char *format)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    if (qstrcmp(format, "GIF") == 0) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.gif"));
+        QFile file(path);
+        if (!gifwriter::write(picture, path) || !file.open(QIODevice::ReadOnly))
+            qFatal("cannot write a GIF");
+        return file.readAll();
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format))
+        qFatal("cannot encode %s", format);
+    return bytes;
 }
 
 bool isRed(QColor c) { return c.red() > 200 && c.blue() < 80; }
@@ -114,45 +136,45 @@ void PictureFileTest::largeSidewaysPhotoIsDecodedSmall()
     QVERIFY(isRed(loaded.image.pixelColor(100, 500)));
 }
 
-// The size measured from the file's markers is the one the decoder gives,
-// for EXIF blocks in either byte order and for files the markers cannot
-// follow; a cut file is never read past its end.
+// The size read from a file's first bytes is the one the decoder gives, for
+// each kind of picture, for EXIF blocks in either byte order, and for files
+// that cannot be followed; a cut file is never read past its end.
 void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
 {
-    QTest::addColumn<QByteArray>("afterStart");   // inserted after the start marker
-    QTest::addColumn<int>("keptBytes");           // the file cut to this many, or whole
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("expected");
-    QTest::newRow("no EXIF") << QByteArray() << -1 << QSize(40, 20);
-    QTest::newRow("little-endian, turned right") << exifSegment("II", 6) << -1 << QSize(20, 40);
-    QTest::newRow("big-endian, turned left") << exifSegment("MM", 8) << -1 << QSize(20, 40);
-    QTest::newRow("upside down keeps its size") << exifSegment("II", 3) << -1 << QSize(40, 20);
-    QTest::newRow("orientation out of range") << exifSegment("MM", 9) << -1 << QSize(40, 20);
-    QTest::newRow("segment longer than the file") << QByteArray("\xFF\xE1\xFF\xF0" "Exif", 8) << -1 << QSize();
-    QTest::newRow("cut in the markers") << exifSegment("II", 6) << 12 << QSize();
+    const auto withExif = [](const QByteArray &segment) { return encoded("JPG").insert(2, segment); };
+    QByteArray topRowFirst = encoded("BMP");
+    const qint32 negativeHeight = -20;
+    topRowFirst.replace(22, 4, reinterpret_cast<const char *>(&negativeHeight), 4);   // little-endian here
+    QTest::newRow("JPEG") << encoded("JPG") << QSize(40, 20);
+    QTest::newRow("little-endian EXIF, turned right") << withExif(exifSegment("II", 6)) << QSize(20, 40);
+    QTest::newRow("big-endian EXIF, turned left") << withExif(exifSegment("MM", 8)) << QSize(20, 40);
+    QTest::newRow("upside down keeps its size") << withExif(exifSegment("II", 3)) << QSize(40, 20);
+    QTest::newRow("orientation out of range") << withExif(exifSegment("MM", 9)) << QSize(40, 20);
+    QTest::newRow("segment longer than the file") << withExif(QByteArray("\xFF\xE1\xFF\xF0" "Exif", 8)) << QSize();
+    QTest::newRow("cut in the markers") << withExif(exifSegment("II", 6)).left(12) << QSize();
+    QTest::newRow("PNG") << encoded("PNG") << QSize(40, 20);
+    QTest::newRow("BMP") << encoded("BMP") << QSize(40, 20);
+    QTest::newRow("BMP stored top row first") << topRowFirst << QSize(40, 20);
+    QTest::newRow("GIF") << encoded("GIF") << QSize(40, 20);
+    QTest::newRow("not a picture") << QByteArray("図鑑ではありません") << QSize();
 }
 
 void PictureFileTest::headerSizeAgreesWithTheDecoder()
 {
-    QFETCH(QByteArray, afterStart);
-    QFETCH(int, keptBytes);
-    QImage picture(40, 20, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(picture.save(&buffer, "JPG"));
-    bytes.insert(2, afterStart);
-    if (keptBytes >= 0)
-        bytes.truncate(keptBytes);
-    const QString path = dir.filePath(QTest::currentDataTag() + QStringLiteral(".jpg"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, expected);
+    const QString path = dir.filePath(QTest::currentDataTag() + QStringLiteral(".picture"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
 
     QImageReader reader(path);
-    const QSize decoded = picturefile::uprightSize(reader.size(), reader.transformation());
-    QCOMPARE(decoded, [] { QFETCH(QSize, expected); return expected; }());
-    QTEST(picturefile::headerSize(path), "expected");
+    reader.setAutoTransform(true);
+    const QImage decoded = reader.read();
+    QCOMPARE(decoded.isNull() ? QSize() : decoded.size(), expected);
+    QCOMPARE(picturefile::headerSize(path), expected);
 }
 
 QTEST_MAIN(PictureFileTest)
