@@ -99,6 +99,9 @@ QString formatSize(float value)
 
 QString escapeText(const QString &text)
 {
+    // Most texts have nothing to escape and are given back without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'&' || c == u'<' || c == u'>'; }))
+        return text;
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
