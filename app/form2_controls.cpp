@@ -1,5 +1,6 @@
-// Builds every control of the main window at its place (in twips). What the
-// controls show on each screen is set by the screen set-ups.
+// Builds every control of the main window at its place (in twips), but for
+// the help panel's, which help/ builds when first needed. What the controls
+// show on each screen is set by the screen set-ups.
 
 #include "app/main_window.h"
 
@@ -17,10 +18,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QToolButton>
 
 using controls::indexed;
@@ -42,7 +40,6 @@ void Form2::createControls()
     setCentralWidget(client);
     createStartScreen(client);
     createStepControls(client);
-    createHelpPanel(client);
     // The window's height stays; its width (set by ResetWindow) tells
     // whether the panel is open.
     client->setMinimumHeight(twips::toPixels(kClientHeight));

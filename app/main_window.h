@@ -108,6 +108,8 @@ public:
     TriggerLabel *Label27 = nullptr;                  // hidden: the print view's request
 
     // ---- Controls of the help and extension panel (made in help/) ----
+    // Made by ensureHelpPanel() the first time they are needed: until then
+    // these pointers are null.
     QTabBar *TabStrip1 = nullptr;
     QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
     // HTML export page
@@ -251,6 +253,10 @@ public:
     void Label27_Change(const QString &caption);
 
     // ==== help/: the help panel and its pages ====
+    // Builds the panel's controls and connects them, once: the panel is
+    // hidden at start, so the start screen does not wait for it. Every
+    // handler that uses a control of the panel calls this first.
+    void ensureHelpPanel();
     void ToggleHelpPanel();
     void TabStrip1_Click(int index);
     void Image1_Click();
@@ -294,8 +300,13 @@ private:
     void connectRegister();
     void connectLookUp();
     void connectPrint();
+    void connectPrintPage();   // the help panel's print button
     void createHelpPanel(QWidget *client);
+    // connectHelp() connects, at start, what leads into the panel;
+    // connectHelpPanel(), connectImagePage() and connectPrintPage(), once it
+    // is built, the panel's own controls.
     void connectHelp();
+    void connectHelpPanel();
     void connectImagePage();
 
     int m_widthTwips = 0;

@@ -34,6 +34,7 @@ void tellBookletNotWritten(QWidget *parent, const QString &path, const QString &
 
 void Form2::Command103_Click()
 {
+    ensureHelpPanel();
     if (!recordsListedForExport())
         return;
     booklet::Booklet book;

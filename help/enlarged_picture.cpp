@@ -11,6 +11,7 @@
 
 void Form2::ShowEnlargedPicture()
 {
+    ensureHelpPanel();
     Image2->setPicture(Picture1->picture());
     const QSize size = printfit::viewPicture(Picture1->widthTwips(), Picture1->heightTwips(),
                                              twips::width(Image1), twips::height(Image1));

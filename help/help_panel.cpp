@@ -1,5 +1,5 @@
 // Opening and closing the help and extension panel, and the tab strip that
-// chooses its page. The panel is always there, to the right of the narrow
+// chooses its page. Once built, the panel stays, to the right of the narrow
 // window: widening the window shows it.
 
 #include "app/main_window.h"
@@ -31,16 +31,36 @@ void Form2::connectHelp()
 {
     connect(Command7, &QPushButton::clicked, this, &Form2::ToggleHelpPanel);
     connect(ho, &QAction::triggered, this, &Form2::ToggleHelpPanel);
+    connect(Image1, &ImageBox::clicked, this, &Form2::Image1_Click);
+    connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
+    // The image page's pop-up menu.
+    connect(cop, &QAction::triggered, this, &Form2::cop_Click);
+    connect(gh, &QAction::triggered, this, &Form2::gh_Click);
+    connect(gcr, &QAction::triggered, this, &Form2::gcr_Click);
+}
+
+void Form2::ensureHelpPanel()
+{
+    if (TabStrip1)
+        return;
+    createHelpPanel(centralWidget());
+    connectHelpPanel();
+    // A control made on a window already shown waits hidden until told;
+    // the pages stay hidden until their tab is chosen.
+    TabStrip1->show();
+}
+
+void Form2::connectHelpPanel()
+{
     // Also runs when code selects a tab, which the panel relies on.
     connect(TabStrip1, &QTabBar::currentChanged, this, &Form2::TabStrip1_Click);
-    connect(Image1, &ImageBox::clicked, this, &Form2::Image1_Click);
     connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
     connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
     connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
-    connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
     connectImagePage();
+    connectPrintPage();
     // The title and the font size go only into the page: commas stay, and
     // what a Linux input method types is folded as in the book.
     keepTextAs(Text101, booktext::foldTypedForms);
@@ -49,6 +69,7 @@ void Form2::connectHelp()
 
 void Form2::ToggleHelpPanel()
 {
+    ensureHelpPanel();
     // Command7's caption alone decides whether this press closes the panel.
     if (Command7->text() != helppanel::openCaption()) {
         Command7->setText(helppanel::openCaption());
@@ -71,6 +92,7 @@ void Form2::ToggleHelpPanel()
 
 void Form2::TabStrip1_Click(int index)
 {
+    ensureHelpPanel();
     const std::array<QGroupBox *, 4> pages{Frame101, Frame2, Frame301, Frame5};
     if (index < 0 || index >= int(pages.size()))
         return;
@@ -86,6 +108,7 @@ void Form2::TabStrip1_Click(int index)
 
 void Form2::Image1_Click()
 {
+    ensureHelpPanel();
     setWindowWidthTwips(kWideWidth);
     Frame2->show();
     Frame2->raise();

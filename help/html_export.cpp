@@ -39,6 +39,7 @@ void tellNotWritten(QWidget *parent, const QString &path, const QString &reason)
 
 void Form2::Command101_Click()
 {
+    ensureHelpPanel();
     if (Text101->text().isEmpty()) {
         messages::show(this, QStringLiteral("タイトルを入力してください"), QStringLiteral("タイトル入力メッセージ"),
                        QMessageBox::Information);
@@ -53,6 +54,7 @@ void Form2::Command101_Click()
 
 bool Form2::recordsListedForExport()
 {
+    ensureHelpPanel();
     // Only the look-up screen lists records; the list of any other screen counts as empty.
     if (ScreenMode == Screen::LookUp && List1->count() > 0)
         return true;
@@ -71,6 +73,7 @@ bool Form2::recordsListedForExport()
 
 void Form2::Command102_Click()
 {
+    ensureHelpPanel();
     Text101->clear();
     Label24->setCaption(QString());
 }
@@ -79,6 +82,7 @@ void Form2::Label24_Change(const QString &caption)
 {
     if (caption.isEmpty())
         return;
+    ensureHelpPanel();
     WriteHtmlFile();
     HtmlBody.clear();
     Label24->setCaption(QString());
@@ -93,6 +97,7 @@ void Form2::Label24_Change(const QString &caption)
 
 void Form2::WriteHtmlFile()
 {
+    ensureHelpPanel();
     CommonDialog1.CancelError = true;
     CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
     CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html,*.html)|*.html;*.htm");

@@ -29,9 +29,6 @@ const QString kSaveTitle = QStringLiteral("画像の保存");
 void Form2::connectImagePage()
 {
     connect(Image9, &ImageBox::mousePressed, this, &Form2::Image9_MouseDown);
-    connect(cop, &QAction::triggered, this, &Form2::cop_Click);
-    connect(gh, &QAction::triggered, this, &Form2::gh_Click);
-    connect(gcr, &QAction::triggered, this, &Form2::gcr_Click);
     connect(Picture2, &PictureBox::pictureChanged, this, &Form2::Picture2_Change);
 }
 
@@ -43,6 +40,7 @@ void Form2::Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPositio
 
 void Form2::cop_Click()
 {
+    ensureHelpPanel();
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (!pasted.isNull())
         Picture2->setPicture(pasted);
@@ -50,6 +48,7 @@ void Form2::cop_Click()
 
 void Form2::Picture2_Change()
 {
+    ensureHelpPanel();
     const QSize size = imagepage::shownSize(Picture2->widthTwips(), Picture2->heightTwips());
     twips::setWidth(Image9, size.width());
     twips::setHeight(Image9, size.height());
@@ -62,6 +61,7 @@ void Form2::gh_Click()
     // choices, so unsaved changes are asked about first.
     runGuarded([this] {
         ShowRegisterScreen();
+        ensureHelpPanel();
         if (!Picture2->hasPicture()) {
             messages::show(this, QStringLiteral("保存する画像がありません。"), kSaveTitle, QMessageBox::Information);
             return;
@@ -88,6 +88,7 @@ void Form2::gh_Click()
 
 void Form2::gcr_Click()
 {
+    ensureHelpPanel();
     Picture2->clearPicture();
     twips::setWidth(Image9, 3600);
     twips::setHeight(Image9, 2600);

@@ -36,6 +36,7 @@ void setPoints(QWidget *w, double points)
 
 void Form2::Command9_Click()
 {
+    ensureHelpPanel();
     const QString caption = Command9->text();
     for (const NoteStep &step : kNoteSteps) {
         if (caption == QString::fromUtf16(step.caption)) {
@@ -48,6 +49,7 @@ void Form2::Command9_Click()
 
 void Form2::Command13_Click()
 {
+    ensureHelpPanel();
     if (Command13->text() == kGuideLarger) {
         setPoints(Text501, 15);
         Command13->setText(kGuideSmaller);

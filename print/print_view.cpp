@@ -16,12 +16,18 @@
 
 void Form2::connectPrint()
 {
-    connect(Command8, &QPushButton::clicked, this, &Form2::ShowPrintView);
     connect(Label27, &TriggerLabel::captionChanged, this, &Form2::Label27_Change);
+}
+
+void Form2::connectPrintPage()
+{
+    connect(Command8, &QPushButton::clicked, this, &Form2::ShowPrintView);
 }
 
 void Form2::ShowPrintView()
 {
+    // The view takes the note of the help panel's enlarged picture page.
+    ensureHelpPanel();
     if (!frmGR)
         frmGR = new PrintView(Label27, this);
     auto *view = static_cast<PrintView *>(frmGR.data());

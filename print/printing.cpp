@@ -32,6 +32,7 @@ void Form2::Label27_Change(const QString &caption)
 
 void Form2::PrintCapturedView()
 {
+    ensureHelpPanel();
     auto *view = qobject_cast<PrintView *>(frmGR.data());
     if (!view)
         return;

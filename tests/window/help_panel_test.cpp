@@ -283,6 +283,7 @@ void HelpPanelTest::guideTextSteps()
 void HelpPanelTest::pagesCarryTheirTexts()
 {
     Form2 w;
+    w.ensureHelpPanel();
     auto text = [&](const char *name) { return control<QLabel>(&w, name)->text(); };
     QCOMPARE(text("Label101"), QStringLiteral("ＨＴＭＬ書き出しのヘルプ"));
     QCOMPARE(text("Label201(0)"), QStringLiteral("　　　画像１"));

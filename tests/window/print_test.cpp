@@ -189,6 +189,8 @@ void PrintTest::opensWithTheShownRecord()
     DialogAnswerer dialogs;
     Form2 w;
     showRecord(w, dialogs, row);
+    // The note lies on the closed help panel: built, not shown.
+    w.ensureHelpPanel();
     typeJapanese(control<QPlainTextEdit>(&w, "Text5"), QStringLiteral("庭の木で見た"));
     click(&w, "Command3");
     VERIFY_DIALOGS(dialogs);

@@ -13,7 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QToolButton>
+
+#include <memory>
 
 using namespace testsupport;
 using Screen = Form2::Screen;
@@ -42,6 +48,7 @@ private slots:
     void resetBringsBackDefaultPicture();
     void stateCaptionsReadAsTheUserSeesThem_data();
     void stateCaptionsReadAsTheUserSeesThem();
+    void menuBarOverflowArrowIsFusions();
 };
 
 void ShellTest::startsOnTheStartScreen()
@@ -282,6 +289,38 @@ void ShellTest::stateCaptionsReadAsTheUserSeesThem()
 {
     QFETCH(QString, named);
     QTEST(named, "shown");
+}
+
+void ShellTest::menuBarOverflowArrowIsFusions()
+{
+    // The arrow a too narrow menu bar shows is read only when first drawn,
+    // and then looks as Fusion draws it.
+    Form2 w;
+    w.show();
+    const QIcon shown = w.menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"))->icon();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon own = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, w.menuBar());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.availableSizes(), own.availableSizes());
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        const QPixmap mine = shown.pixmap(QSize(16, 16), scale);
+        const QPixmap theirs = own.pixmap(QSize(16, 16), scale);
+        QCOMPARE(mine.devicePixelRatio(), theirs.devicePixelRatio());
+        QCOMPARE(mine.toImage(), theirs.toImage());
+    }
+    for (const qreal scale : {1.0, 2.0}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            QImage drawn(QSize(24, 24) * scale, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(scale);
+            QImage expected = drawn;
+            for (auto [icon, image] : {std::pair{&shown, &drawn}, std::pair{&own, &expected}}) {
+                image->fill(Qt::transparent);
+                QPainter painter(image);
+                icon->paint(&painter, QRect(2, 2, 20, 20), Qt::AlignCenter, mode);
+            }
+            QCOMPARE(drawn, expected);
+        }
+    }
 }
 
 QTEST_MAIN(ShellTest)
