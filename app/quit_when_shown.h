@@ -1,13 +1,17 @@
 #pragma once
 // For timing the start-up from outside: with TAVINEX_QUIT_WHEN_SHOWN set, the
-// program quits as soon as its first window has been painted, so that the
-// whole process's run time is the time until the start screen was shown.
+// program writes the moment its first window has been painted and shown to
+// its standard output ("shown" and the monotonic clock's nanoseconds) and
+// quits: the time it then takes to leave is not the start-up's.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <ctime>
 
 inline void quitWhenShown(QWidget *window)
 {
@@ -17,10 +21,17 @@ inline void quitWhenShown(QWidget *window)
         using QObject::QObject;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            // The quit is queued, so the paint that is starting finishes first.
+            // Queued, so that the paint that is starting and its flush to
+            // the screen are finished first.
             if (event->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                QTimer::singleShot(0, qApp, [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("shown %lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
             }
             return false;
         }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <ctime>
 
 namespace bench {
 
@@ -43,13 +44,19 @@ double processMs(const QString &program, const QString &platform, const QString 
         environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("TAVINEX_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
-    QElapsedTimer timer;
-    timer.start();
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
     process.start(program, {});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("%s did not start and quit: %s\n%s", qPrintable(program), qPrintable(process.errorString()),
                process.readAllStandardError().constData());
-    return timer.nsecsElapsed() / 1e6;
+    const QByteArray said = process.readAllStandardOutput();
+    const qsizetype at = said.lastIndexOf("shown ");
+    bool ok = false;
+    const qint64 shown = at < 0 ? 0 : said.mid(at + 6).trimmed().toLongLong(&ok);
+    if (!ok)
+        qFatal("%s did not say when it was shown: %s", qPrintable(program), said.constData());
+    return (shown - (start.tv_sec * 1'000'000'000LL + start.tv_nsec)) / 1e6;
 }
 
 OnOneCore::OnOneCore()

@@ -18,7 +18,8 @@ double median(QList<double> values);
 void settle();
 
 // Milliseconds from starting program on the given Qt platform (and X
-// display, for xcb) until it exited with status 0; fatal otherwise.
+// display, for xcb) until it had shown its first window, as it says on
+// quitting with status 0; fatal otherwise.
 double processMs(const QString &program, const QString &platform, const QString &display = {});
 
 // While it lives, this thread and the processes it starts stay on the core it
