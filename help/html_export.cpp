@@ -25,6 +25,10 @@
 
 namespace {
 
+// About the longest side of the picture area (Image1) on a screen of twice
+// the density: the picture the export leaves there is decoded no larger.
+constexpr int kPictureAreaSide = 500;
+
 const QString kExportTitle = QStringLiteral("HTML書出し");
 
 void tellNotWritten(QWidget *parent, const QString &path, const QString &reason)
@@ -138,35 +142,40 @@ void Form2::BuildHtmlTables()
 {
     // The pictures lie beside the page: the folder chosen in the save dialog.
     // They are measured from their headers; only the last one is loaded, to
-    // be shown in the picture area as the export leaves it. It is decoded
-    // while the page is written and waited for only when it is shown; any
-    // earlier, it would take a core from the measuring.
+    // be shown in the picture area as the export leaves it. A photo takes
+    // longer to decode than the whole page takes to write, so the last one
+    // is decoded on another core beside the measuring, only as large as the
+    // picture area shows it, and waited for only when it is shown.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
+    const auto decode = [](const QString &path) {
+        return std::shared_future<QImage>(std::async(std::launch::async, [path] { return picturefile::load(path, kPictureAreaSide).image; }));
+    };
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
-    QStringList paths;
     for (int k = 0; k < count; ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
-        const QString fileName = entries.constLast().fileName;
-        paths.append(fileName.isEmpty() ? QString() : pageFolder.filePath(fileName));
     }
-    const QList<QSize> sizes = picturefile::headerSizes(paths);
+    const auto pathOf = [&pageFolder](const htmlpage::Entry &entry) {
+        return entry.fileName.isEmpty() ? QString() : pageFolder.filePath(entry.fileName);
+    };
+    const QString lastPath = count > 0 ? pathOf(entries.constLast()) : QString();
+    const std::shared_future<QImage> early = lastPath.isEmpty() ? std::shared_future<QImage>() : decode(lastPath);
+
     QString lastMeasured;
     QSize lastSize;
-    for (int k = 0; k < count; ++k) {
-        entries[k].pixelSize = sizes.at(k);
-        if (sizes.at(k).isValid()) {
-            lastMeasured = paths.at(k);
-            lastSize = sizes.at(k);
+    for (htmlpage::Entry &entry : entries) {
+        const QString path = pathOf(entry);
+        entry.pixelSize = path.isEmpty() ? QSize() : picturefile::headerSize(path);
+        if (entry.pixelSize.isValid()) {
+            lastMeasured = path;
+            lastSize = entry.pixelSize;
         }
     }
-    std::shared_future<QImage> decoded;
-    if (!lastMeasured.isEmpty())
-        decoded = std::async(std::launch::async, [path = lastMeasured] { return picturefile::load(path).image; });
     HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
 
     if (lastMeasured.isEmpty())
         return;
+    const std::shared_future<QImage> decoded = lastMeasured == lastPath ? early : decode(lastMeasured);
     Picture1->setPicture(lastSize, [decoded] { return decoded.get(); }, lastMeasured);
 }

@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <future>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -92,24 +90,6 @@ QSize headerSize(const QString &path)
         return size;
     QImageReader reader(path);
     return uprightSize(reader.size(), reader.transformation());
-}
-
-QList<QSize> headerSizes(const QStringList &paths)
-{
-    QList<QSize> sizes(paths.size());
-    QSize *const out = sizes.data();
-    const auto measure = [&paths, out](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            if (!paths.at(i).isEmpty())
-                out[i] = headerSize(paths.at(i));
-    };
-    // Reading a header is mostly waiting for the disk and small parses: two
-    // threads overlap them well.
-    const qsizetype half = paths.size() / 2;
-    auto secondHalf = std::async(std::launch::async, measure, half, paths.size());
-    measure(0, half);
-    secondHalf.get();
-    return sizes;
 }
 
 QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation)

@@ -36,9 +36,6 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
 // from the file header alone; invalid when unreadable.
 QSize headerSize(const QString &path);
 
-// headerSize of each path (invalid for an empty one), read on two threads.
-QList<QSize> headerSizes(const QStringList &paths);
-
 // The size of a picture stored at stored and shown turned by orientation:
 // orientations 5 to 8 turn it by a quarter, which swaps width and height.
 QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation);
