@@ -376,11 +376,19 @@ double ownWorkPeakMiB(const BenchBook &book)
 Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
              int runs)
 {
+    // The baseline's window is as large as the program's start screen, so
+    // that both pay the same for their pixels.
+    QSize size;
+    {
+        Form2 w;
+        size = w.size();
+    }
+    const QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {
-        ours << processMs(program, platform, display);
-        limit << processMs(baseline, platform, display);
+        ours << processMs(program, {}, platform, display);
+        limit << processMs(baseline, sized, platform, display);
     }
     return {median(ours), median(limit)};
 }

@@ -35,7 +35,8 @@ double median(QList<double> values)
     return n == 0 ? 0 : n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
-double processMs(const QString &program, const QString &platform, const QString &display)
+double processMs(const QString &program, const QStringList &arguments, const QString &platform,
+                 const QString &display)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -46,7 +47,7 @@ double processMs(const QString &program, const QString &platform, const QString 
     process.setProcessEnvironment(environment);
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         qFatal("%s did not start and quit: %s\n%s", qPrintable(program), qPrintable(process.errorString()),
                process.readAllStandardError().constData());

@@ -20,7 +20,8 @@ void settle();
 // Milliseconds from starting program on the given Qt platform (and X
 // display, for xcb) until it had shown its first window, as it says on
 // quitting with status 0; fatal otherwise.
-double processMs(const QString &program, const QString &platform, const QString &display = {});
+double processMs(const QString &program, const QStringList &arguments, const QString &platform,
+                 const QString &display = {});
 
 // While it lives, this thread and the processes it starts stay on the core it
 // runs on: the cores of a virtual machine can differ in speed, and two
