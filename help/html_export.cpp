@@ -58,7 +58,6 @@ void Form2::Command101_Click()
 
 bool Form2::recordsListedForExport()
 {
-    ensureHelpPanel();
     // Only the look-up screen lists records; the list of any other screen counts as empty.
     if (ScreenMode == Screen::LookUp && List1->count() > 0)
         return true;
@@ -101,7 +100,6 @@ void Form2::Label24_Change(const QString &caption)
 
 void Form2::WriteHtmlFile()
 {
-    ensureHelpPanel();
     CommonDialog1.CancelError = true;
     CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
     CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html,*.html)|*.html;*.htm");
@@ -148,7 +146,8 @@ void Form2::BuildHtmlTables()
     // picture area shows it, and waited for only when it is shown.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
     const auto decode = [](const QString &path) {
-        return std::shared_future<QImage>(std::async(std::launch::async, [path] { return picturefile::load(path, kPictureAreaSide).image; }));
+        return std::shared_future<QImage>(
+            std::async(std::launch::async, [path] { return picturefile::load(path, kPictureAreaSide).image; }));
     };
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
