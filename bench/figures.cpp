@@ -299,8 +299,16 @@ Pair exportHtml(const BenchBook &book, int runs)
     const QDir folder(book.folder);
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
+        w->Image1->clearPicture();
         ours << timedExport(w.get(), QStringLiteral("Command101"),
                             folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
+        // The picture area shows the last picture when its decode ends,
+        // after the export; the window does not wait for it, the bench does.
+        QElapsedTimer decoding;
+        decoding.start();
+        while (!(w->Picture1->isPictureReady() && !w->Image1->picture().isNull()) && decoding.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        expect(!w->Image1->picture().isNull(), "the picture area does not show the last picture");
 
         limit << elapsedMs([&] {
             for (const QString &file : book.pictureFiles)

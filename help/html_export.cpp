@@ -141,40 +141,34 @@ void Form2::BuildHtmlTables()
     // The pictures lie beside the page: the folder chosen in the save dialog.
     // They are measured from their headers; only the last one is loaded, to
     // be shown in the picture area as the export leaves it. A photo takes
-    // longer to decode than the whole page takes to write, so the last one
-    // is decoded on another core beside the measuring, only as large as the
-    // picture area shows it, and waited for only when it is shown.
+    // longer to decode than the whole page takes to write, so it is decoded
+    // on another core, only as large as the picture area shows it, and the
+    // picture area shows it when it is ready: the window never waits for it.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
-    const auto decode = [](const QString &path) {
-        return std::shared_future<QImage>(
-            std::async(std::launch::async, [path] { return picturefile::load(path, kPictureAreaSide).image; }));
-    };
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
+    QStringList paths;
     for (int k = 0; k < count; ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
+        const QString &fileName = entries.constLast().fileName;
+        paths.append(fileName.isEmpty() ? QString() : pageFolder.filePath(fileName));
     }
-    const auto pathOf = [&pageFolder](const htmlpage::Entry &entry) {
-        return entry.fileName.isEmpty() ? QString() : pageFolder.filePath(entry.fileName);
-    };
-    const QString lastPath = count > 0 ? pathOf(entries.constLast()) : QString();
-    const std::shared_future<QImage> early = lastPath.isEmpty() ? std::shared_future<QImage>() : decode(lastPath);
-
-    QString lastMeasured;
-    QSize lastSize;
-    for (htmlpage::Entry &entry : entries) {
-        const QString path = pathOf(entry);
-        entry.pixelSize = path.isEmpty() ? QSize() : picturefile::headerSize(path);
-        if (entry.pixelSize.isValid()) {
-            lastMeasured = path;
-            lastSize = entry.pixelSize;
-        }
+    const QList<QSize> sizes = picturefile::headerSizes(paths);
+    qsizetype lastMeasured = -1;
+    for (qsizetype k = 0; k < count; ++k) {
+        entries[k].pixelSize = sizes.at(k);
+        if (sizes.at(k).isValid())
+            lastMeasured = k;
     }
     HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
 
-    if (lastMeasured.isEmpty())
+    if (lastMeasured < 0)
         return;
-    const std::shared_future<QImage> decoded = lastMeasured == lastPath ? early : decode(lastMeasured);
-    Picture1->setPicture(lastSize, [decoded] { return decoded.get(); }, lastMeasured);
+    const QString lastPath = paths.at(lastMeasured);
+    Picture1->setPicture(sizes.at(lastMeasured),
+                         std::async(std::launch::async, [lastPath] {
+                             return picturefile::load(lastPath, kPictureAreaSide).image;
+                         }).share(),
+                         lastPath);
 }

@@ -8,10 +8,13 @@
 
 #include <QWidget>
 
+#include <future>
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
 
     static constexpr int kFramePixels = 2;
 
@@ -20,7 +23,13 @@ public:
     void setPicture(const QImage &image, QSize pixelSize = {}, const QString &sourceFile = {});
     // A picture of the given size drawn only when it is first needed.
     void setPicture(QSize pixelSize, std::function<QImage()> draw, const QString &sourceFile = {});
+    // A picture of the given size that another thread is decoding. Until it
+    // is ready the box is drawn without it, so that no paint waits for it;
+    // then pictureChanged comes again. Whoever asks for it meanwhile waits.
+    void setPicture(QSize pixelSize, std::shared_future<QImage> decoding, const QString &sourceFile = {});
     void clearPicture();
+    // False only while a picture set from another thread is still decoding.
+    bool isPictureReady() const;
     const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
     // The file the picture came from, for whoever needs it sharper than it
@@ -40,8 +49,16 @@ protected:
 
 private:
     void takeSize(QSize pixelSize);
+    void forgetDecoding();
+    void decodingFinished(quint64 generation);
 
     LazyPicture m_picture;
+    // Counts the pictures set, so that a decode that finishes after a newer
+    // picture was set does not announce itself.
+    quint64 m_generation = 0;
+    std::shared_future<QImage> m_decoding;
+    // Waits for m_decoding and posts its end back to the box.
+    std::future<void> m_watcher;
     QSize m_pixelSize;
     QString m_sourceFile;
 };

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <future>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,6 +92,21 @@ QSize headerSize(const QString &path)
         return size;
     QImageReader reader(path);
     return uprightSize(reader.size(), reader.transformation());
+}
+
+QList<QSize> headerSizes(const QStringList &paths)
+{
+    QList<QSize> sizes(paths.size());
+    QSize *const out = sizes.data();
+    const auto measure = [&paths, out](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k)
+            out[k] = paths.at(k).isEmpty() ? QSize() : headerSize(paths.at(k));
+    };
+    const qsizetype half = paths.size() / 2;
+    std::future<void> secondHalf = std::async(std::launch::async, measure, half, paths.size());
+    measure(0, half);
+    secondHalf.get();
+    return sizes;
 }
 
 QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation)

@@ -35,6 +35,10 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
 // The picture's own size, upright (a photo's EXIF orientation honoured),
 // from the file header alone; invalid when unreadable.
 QSize headerSize(const QString &path);
+// headerSize of each path, in order (an empty path gives an invalid size).
+// Measuring a thousand pictures is mostly system calls: half of them are
+// measured on another thread.
+QList<QSize> headerSizes(const QStringList &paths);
 
 // The size of a picture stored at stored and shown turned by orientation:
 // orientations 5 to 8 turn it by a quarter, which swaps width and height.

@@ -91,6 +91,7 @@ private slots:
     void largeSidewaysPhotoIsDecodedSmall();
     void headerSizeAgreesWithTheDecoder_data();
     void headerSizeAgreesWithTheDecoder();
+    void headerSizesKeepTheOrderOfThePaths();
 
 private:
     QTemporaryDir dir;
@@ -175,6 +176,28 @@ void PictureFileTest::headerSizeAgreesWithTheDecoder()
     const QImage decoded = reader.read();
     QCOMPARE(decoded.isNull() ? QSize() : decoded.size(), expected);
     QCOMPARE(picturefile::headerSize(path), expected);
+}
+
+// Many pictures are measured on two threads; every size must land at its
+// own path's place, for any number of paths.
+void PictureFileTest::headerSizesKeepTheOrderOfThePaths()
+{
+    QStringList paths;
+    QList<QSize> expected;
+    for (int k = 0; k < 7; ++k) {
+        const QSize size(10 + k, 30 - k);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        paths << dir.filePath(QStringLiteral("order%1.png").arg(k));
+        QVERIFY(picture.save(paths.constLast()));
+        expected << size;
+    }
+    paths.insert(2, QString());
+    expected.insert(2, QSize());
+    paths.insert(5, dir.filePath(QStringLiteral("missing.jpg")));
+    expected.insert(5, QSize());
+    for (qsizetype count = 0; count <= paths.size(); ++count)
+        QCOMPARE(picturefile::headerSizes(paths.first(count)), expected.first(count));
 }
 
 QTEST_MAIN(PictureFileTest)

@@ -250,6 +250,7 @@ private slots:
     void reportsAFailedWrite();
     void titleKeepsWhatShiftJisCannotHold();
     void pagesSavedElsewhereLosesNoPicture();
+    void aRecordClickedAfterTheExportKeepsItsPicture();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -320,7 +321,7 @@ void HtmlExportTest::writesThePageForTheList()
     QVERIFY(w.HtmlLaunchAllowed);
     // The picture area shows the last picture measured.
     QCOMPARE(w.Picture1->pixelSize(), lastPicture);
-    QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
+    QTRY_COMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
 }
 
 void HtmlExportTest::writesOnlyTheFilteredRecords()
@@ -637,6 +638,24 @@ void HtmlExportTest::pagesSavedElsewhereLosesNoPicture()
     clickListEntry(&w, "List1", 0);
     QVERIFY(!w.MissingPictureShown);
     QCOMPARE(w.Picture1->pixelSize(), picturefile::headerSize(dir().filePath("suzume.jpg")));
+}
+
+// The export's last picture is still decoding when a record is clicked: the
+// record's picture stays in the picture area when the decode ends.
+void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
+    writePicture(dir().filePath("nanashi.jpg"), QSize(4000, 3000));
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    clickListEntry(&w, "List1", 0);
+    // Longer than the photo takes to decode.
+    QTest::qWait(500);
+    QCOMPARE(w.Picture1->sourceFile(), dir().filePath("suzume.jpg"));
+    QCOMPARE(w.Picture1->pixelSize(), QSize(640, 480));
+    QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()
