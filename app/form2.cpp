@@ -28,10 +28,6 @@ Form2::Form2(QWidget *parent) : QMainWindow(parent)
     createControls();
     createMenus();
     connectShell();
-    connectBook();
-    connectMake();
-    connectRegister();
-    connectLookUp();
     connectPrint();
     connectHelp();
     Form_Load();
@@ -48,12 +44,26 @@ Form2::~Form2()
 void Form2::Form_Load()
 {
     ResetWindow();
-    for (QLabel *number : Label1)
-        number->setAutoFillBackground(false);
     MissingPictureShown = false;
     HelpPanelOpen = false;
     DirtyFlag = false;
     HtmlLaunchAllowed = true;
+}
+
+void Form2::ensureStepControls()
+{
+    if (Frame1)
+        return;
+    createStepControls(centralWidget());
+    connectBook();
+    connectMake();
+    connectRegister();
+    connectLookUp();
+    for (QLabel *number : Label1)
+        number->setAutoFillBackground(false);
+    // As the start screen leaves them; a control made on a window already
+    // shown stays hidden until told, but this may run before the window shows.
+    resetStepControls();
 }
 
 void Form2::setWindowWidthTwips(int width)
@@ -70,6 +80,7 @@ int Form2::windowWidthTwips() const
 
 void Form2::Command6_Click(int index)
 {
+    ensureStepControls();
     switch (index) {
     case 0: ShowMakeScreen(); break;
     case 1: ShowRegisterScreen(); break;

@@ -1,6 +1,7 @@
-// Builds every control of the main window at its place (in twips), but for
-// the help panel's, which help/ builds when first needed. What the controls
-// show on each screen is set by the screen set-ups.
+// Builds the controls of the main window at their place (in twips): the
+// start screen's with the window, the step screens' when a step screen is
+// first shown, and the help panel's (in help/) when it is first needed. What
+// the controls show on each screen is set by the screen set-ups.
 
 #include "app/main_window.h"
 
@@ -39,7 +40,6 @@ void Form2::createControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     createStartScreen(client);
-    createStepControls(client);
     // The window's height stays; its width (set by ResetWindow) tells
     // whether the panel is open.
     client->setMinimumHeight(twips::toPixels(kClientHeight));
@@ -94,6 +94,16 @@ void Form2::createStartScreen(QWidget *client)
                     300, 7400, 5900, 400);
     Image10 = make<ImageBox>(client, "Image10", 300, 8250, 720, 720);
     Image10->setPicture(artwork::logo(qRound(Image10->width() * qApp->devicePixelRatio())));
+
+    // The help button shows on every screen; the hidden trigger labels are
+    // the help panel's and the print view's.
+    Command7 = make<QPushButton>(client, "Command7", 4920, 9000, 2295, 495);
+    Label24 = make<TriggerLabel>(client, "Label24", 0, 0, 0, 0);
+    Label24->setText(QStringLiteral("Label24"));
+    Label24->hide();
+    Label27 = make<TriggerLabel>(client, "Label27", 0, 0, 0, 0);
+    Label27->setText(QStringLiteral("NO"));
+    Label27->hide();
 }
 
 void Form2::createStepControls(QWidget *client)
@@ -181,12 +191,6 @@ void Form2::createStepControls(QWidget *client)
     Command10->hide();
     Label21 = label(client, "Label21", QStringLiteral("データ総数"), 120, 9040, 2400, 330);
     Label20 = label(client, "Label20", {}, 2600, 9040, 600, 330);
-    Command7 = make<QPushButton>(client, "Command7", 4920, 9000, 2295, 495);
-
-    Label24 = make<TriggerLabel>(client, "Label24", 0, 0, 0, 0);
-    Label24->setText(QStringLiteral("Label24"));
-    Label24->hide();
-    Label27 = make<TriggerLabel>(client, "Label27", 0, 0, 0, 0);
-    Label27->setText(QStringLiteral("NO"));
-    Label27->hide();
+    // The keyboard reaches the help button last, as when it was made last.
+    setTabOrder(Command10, Command7);
 }

@@ -76,6 +76,9 @@ public:
     bool bookFileBehind = false;
 
     // ---- Controls of the start screen and the three step screens ----
+    // Those of the step screens are made by ensureStepControls() the first
+    // time a step screen or the help panel needs them: until then these
+    // pointers are null. Those the start screen shows are made with the window.
     QLineEdit *Text2 = nullptr;                       // book name
     std::array<QLineEdit *, 10> Text1{};              // major names
     std::array<QComboBox *, 10> Combo1{};             // minor values / chosen value
@@ -150,7 +153,13 @@ public:
 
     // ---- Start-up, the start screen and what every screen shares ----
     void Form_Load();
+    // Builds the step screens' controls and connects them, once, hidden as
+    // the start screen leaves them. Every screen set-up calls this first, and
+    // so does whatever can reach a step screen's control from the start screen.
+    void ensureStepControls();
     void ResetWindow();
+    // ResetWindow's part for the step screens' controls.
+    void resetStepControls();
     void ShowBookFields();
     void ClearLists();
     // What every step screen's set-up does alike: the start screen's buttons,

@@ -20,21 +20,44 @@
 
 void Form2::ResetWindow()
 {
-    colors::setBackColor(Command5, colors::kNextButton);
-    colors::setBackColor(Command3, colors::buttonFace());
-    colors::setBackColor(Command4, colors::buttonFace());
-
     LEOFF->setChecked(true);
     LEON->setChecked(false);
     LED->setEnabled(false);
 
     BookOpen = false;
+    RecordCount = 0;
+    ScreenMode = Screen::Start;
+
+    Image10->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{Label12, Label23, Label25, Label13})
+        w->show();
+    for (QToolButton *button : Command6)
+        button->show();
+    Command12->show();
+
+    twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
+    setWindowWidthTwips(helppanel::kNarrowWidth);
+
+    Command7->setText(helppanel::openCaption());
+
+    if (MissingPictureShown) {
+        Image1->setPicture(Image4->picture());
+        MissingPictureShown = false;
+    }
+    // The step screens' controls, once a step screen has made them.
+    if (Frame1)
+        resetStepControls();
+}
+
+void Form2::resetStepControls()
+{
+    colors::setBackColor(Command5, colors::kNextButton);
+    colors::setBackColor(Command3, colors::buttonFace());
+    colors::setBackColor(Command4, colors::buttonFace());
+
     Text6->hide();
     Command11->hide();
-
-    RecordCount = 0;
     Label6->setText(QStringLiteral("0"));
-    ScreenMode = Screen::Start;
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5,
                                                         Label2, Label3, Label19, Frame1, Text2, Text4})
@@ -46,29 +69,14 @@ void Form2::ResetWindow()
     }
     for (QWidget *w : std::initializer_list<QWidget *>{Label4, Label6, Label7, Label8})
         w->hide();
-    Image10->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{Label12, Label23, Label25, Label13})
-        w->show();
     for (QWidget *w : std::initializer_list<QWidget *>{Text7, Text8, Label9, Label10, Label18})
         w->hide();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     List1->hide();
 
-    for (QToolButton *button : Command6)
-        button->show();
-    Command12->show();
-
-    twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
-    setWindowWidthTwips(helppanel::kNarrowWidth);
-
-    Command7->setText(helppanel::openCaption());
     Text2->setText(QStringLiteral("図鑑の名前"));
 
-    if (MissingPictureShown) {
-        Image1->setPicture(Image4->picture());
-        MissingPictureShown = false;
-    }
     for (QWidget *w : std::initializer_list<QWidget *>{Label20, Label21, Label22, Image6, Image7, Image8,
                                                         Label11, Line3})
         w->hide();

@@ -41,6 +41,8 @@ void Form2::connectHelp()
 
 void Form2::ensureHelpPanel()
 {
+    // The panel's pages show and change the step screens' controls.
+    ensureStepControls();
     if (TabStrip1)
         return;
     createHelpPanel(centralWidget());

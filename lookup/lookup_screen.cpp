@@ -21,6 +21,7 @@
 
 void Form2::ShowLookUpScreen()
 {
+    ensureStepControls();
     Text4->clear();
     Text7->clear();
     Text8->clear();

@@ -24,6 +24,7 @@
 
 void Form2::ShowMakeScreen()
 {
+    ensureStepControls();
     Text6->hide();
     Command11->hide();
     Command10->hide();

@@ -26,6 +26,7 @@
 
 void Form2::ShowRegisterScreen()
 {
+    ensureStepControls();
     RecordCount = 0;
     Command4->setEnabled(false);
     Label6->setText(QStringLiteral("0"));

@@ -45,7 +45,9 @@ const Screen kScreens[] = {{"Step 1", "zmk", "Command4"}, {"Step 2", "zrg", "Com
 void openOn(Form2 &w, DialogAnswerer &dialogs, const QString &screen, const QString &opener, const QString &path,
             bool warned = false)
 {
-    if (opener == "Command5" && control<QPushButton>(&w, "Command5")->text() == captions::closeBook())
+    // Command5 is made with the step screens, when the first is shown.
+    const auto *openClose = w.findChild<QPushButton *>("Command5");
+    if (opener == "Command5" && openClose && openClose->text() == captions::closeBook())
         click(&w, "Command5");
     if (w.ScreenMode == Form2::Screen::Start)
         chooseMenu(&w, screen);

@@ -36,6 +36,8 @@ private slots:
     void startsOnTheStartScreen();
     void menuItemsReachTheirScreens_data();
     void menuItemsReachTheirScreens();
+    void startScreenItemsWorkBeforeAnyStepScreen_data();
+    void startScreenItemsWorkBeforeAnyStepScreen();
     void startButtonsLeaveTheStartScreen_data();
     void startButtonsLeaveTheStartScreen();
     void guardedItemAsksUntilAgreed();
@@ -58,13 +60,17 @@ void ShellTest::startsOnTheStartScreen()
     QVERIFY(!w.DirtyFlag);
     QVERIFY(w.HtmlLaunchAllowed);
     QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
-    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(control<QLabel>(&w, QStringLiteral("Label1(%1)").arg(i))->text(), QString::number(i + 1));
     w.show();
     for (const char *shown : {"Command6(0)", "Command6(1)", "Command6(2)", "Command6(3)", "Command12",
                               "Image1", "Label12", "Label13", "Command7"})
         QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
+    // The step screens' controls are made when first needed, as the start
+    // screen leaves them.
+    QVERIFY(!w.findChild<QWidget *>("Frame1"));
+    w.ensureStepControls();
+    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(control<QLabel>(&w, QStringLiteral("Label1(%1)").arg(i))->text(), QString::number(i + 1));
     for (const char *hidden : {"Command3", "Frame1", "List1", "Text2", "Label21"})
         QVERIFY2(!control<QWidget>(&w, hidden)->isVisible(), hidden);
     QVERIFY(!control<QMenu>(&w, "LED")->isEnabled());
@@ -117,6 +123,38 @@ void ShellTest::menuItemsReachTheirScreens()
     chooseItem(w, item);
     chooseItem(w, "do1sg");
     QCOMPARE(w.ScreenMode, Screen::Start);
+}
+
+void ShellTest::startScreenItemsWorkBeforeAnyStepScreen_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("panelOpen");
+    QTest::newRow("st") << "st" << false;
+    QTest::newRow("do1sg") << "do1sg" << false;
+    QTest::newRow("zcl") << "zcl" << false;
+    QTest::newRow("ho") << "ho" << true;
+    QTest::newRow("Command7") << "Command7" << true;
+    QTest::newRow("Image1") << "Image1" << false;
+}
+
+// What the start screen offers, chosen before any step screen has been
+// shown (and its controls made); a step screen then still comes as it should.
+void ShellTest::startScreenItemsWorkBeforeAnyStepScreen()
+{
+    QFETCH(QString, item);
+    Form2 w;
+    w.show();
+    if (item.startsWith(QStringLiteral("Command")) || item.startsWith(QStringLiteral("Image")))
+        click(&w, item);
+    else
+        chooseItem(w, item);
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    QTEST(w.HelpPanelOpen, "panelOpen");
+    QVERIFY(w.isVisible());
+    chooseMenu(&w, "zmk");
+    QCOMPARE(w.ScreenMode, Screen::Make);
+    QVERIFY(control<QLineEdit>(&w, "Text2")->isVisible());
+    QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
 }
 
 void ShellTest::startButtonsLeaveTheStartScreen_data()
