@@ -3,12 +3,12 @@
 #include "book/book_lines.h"
 #include "book/book_file.h"
 #include "platform/disk_file.h"
+#include "tools/exif_jpeg.h"
 #include "tools/gif_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -95,10 +95,8 @@ void saveOrDie(const QImage &image, const QString &path, const char *format)
 // the EXIF orientation that turns them a quarter clockwise, upright.
 void savePhonePhoto(const QImage &upright, const QString &path)
 {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(88);
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    if (!writer.write(upright.transformed(QTransform().rotate(-90))))
+    constexpr quint16 kTurnedRight = 6;
+    if (!exifjpeg::write(upright.transformed(QTransform().rotate(-90)), kTurnedRight, path, 88))
         qFatal("cannot write %s", qPrintable(path));
 }
 

@@ -2,11 +2,11 @@
 // progressive JPEG. They are measured and shown upright.
 
 #include "platform/picture_file.h"
+#include "tools/exif_jpeg.h"
 #include "tools/gif_writer.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,31 +31,11 @@ QString writePhoto(const QString &path, QSize size, QImageIOHandler::Transformat
     if (orientation.testFlag(QImageIOHandler::TransformationFlip)
         && orientation.testFlag(QImageIOHandler::TransformationMirror))
         clockwise += 180;
-    const QImage image = upright.transformed(QTransform().rotate(-clockwise));
-    QImageWriter writer(path, "jpeg");
-    writer.setTransformation(orientation);
-    writer.setProgressiveScanWrite(progressive);
-    writer.setQuality(95);
-    if (!writer.write(image))
+    // The EXIF numbers of the turns: none, a quarter right, half, a quarter left.
+    const quint16 tag = clockwise == 90 ? 6 : clockwise == 180 ? 3 : clockwise == 270 ? 8 : 1;
+    if (!exifjpeg::write(upright.transformed(QTransform().rotate(-clockwise)), tag, path, 95, progressive))
         qFatal("cannot write %s", qPrintable(path));
     return path;
-}
-
-// An APP1 segment holding an EXIF block with only the orientation, in the
-// byte order given ("II" little-endian, "MM" big-endian).
-QByteArray exifSegment(const QByteArray &order, quint16 orientation)
-{
-    const bool little = order == "II";
-    const auto number = [little](quint32 value, int count) {
-        QByteArray bytes;
-        for (int i = 0; i < count; ++i)
-            bytes += char((value >> (8 * (little ? i : count - 1 - i))) & 0xFF);
-        return bytes;
-    };
-    const QByteArray tiff = order + number(42, 2) + number(8, 4) + number(1, 2)
-        + number(0x0112, 2) + number(3, 2) + number(1, 4) + number(orientation, 2) + number(0, 2) + number(0, 4);
-    const QByteArray content = QByteArray("Exif\0\0", 6) + tiff;
-    return QByteArray("\xFF\xE1", 2) + char((content.size() + 2) >> 8) + char((content.size() + 2) & 0xFF) + content;
 }
 
 // A plain 40 by 20 picture in the format given.
@@ -149,12 +129,12 @@ void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
     const qint32 negativeHeight = -20;
     topRowFirst.replace(22, 4, reinterpret_cast<const char *>(&negativeHeight), 4);   // little-endian here
     QTest::newRow("JPEG") << encoded("JPG") << QSize(40, 20);
-    QTest::newRow("little-endian EXIF, turned right") << withExif(exifSegment("II", 6)) << QSize(20, 40);
-    QTest::newRow("big-endian EXIF, turned left") << withExif(exifSegment("MM", 8)) << QSize(20, 40);
-    QTest::newRow("upside down keeps its size") << withExif(exifSegment("II", 3)) << QSize(40, 20);
-    QTest::newRow("orientation out of range") << withExif(exifSegment("MM", 9)) << QSize(40, 20);
+    QTest::newRow("little-endian EXIF, turned right") << withExif(exifjpeg::orientationSegment("II", 6)) << QSize(20, 40);
+    QTest::newRow("big-endian EXIF, turned left") << withExif(exifjpeg::orientationSegment("MM", 8)) << QSize(20, 40);
+    QTest::newRow("upside down keeps its size") << withExif(exifjpeg::orientationSegment("II", 3)) << QSize(40, 20);
+    QTest::newRow("orientation out of range") << withExif(exifjpeg::orientationSegment("MM", 9)) << QSize(40, 20);
     QTest::newRow("segment longer than the file") << withExif(QByteArray("\xFF\xE1\xFF\xF0" "Exif", 8)) << QSize();
-    QTest::newRow("cut in the markers") << withExif(exifSegment("II", 6)).left(12) << QSize();
+    QTest::newRow("cut in the markers") << withExif(exifjpeg::orientationSegment("II", 6)).left(12) << QSize();
     QTest::newRow("PNG") << encoded("PNG") << QSize(40, 20);
     QTest::newRow("BMP") << encoded("BMP") << QSize(40, 20);
     QTest::newRow("BMP stored top row first") << topRowFirst << QSize(40, 20);

@@ -7,9 +7,9 @@
 #include "support/fixtures.h"
 #include "support/pdf_facts.h"
 #include "support/window_driver.h"
+#include "tools/exif_jpeg.h"
 
 #include <QDir>
-#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -39,9 +39,8 @@ void writeSidewaysPhoto(const QString &path)
 {
     QImage stored(4000, 3000, QImage::Format_RGB32);
     stored.fill(QColor(90, 150, 210));
-    QImageWriter writer(path, "jpeg");
-    writer.setTransformation(QImageIOHandler::TransformationRotate90);
-    QVERIFY(writer.write(stored));
+    constexpr quint16 kTurnedRight = 6;
+    QVERIFY(exifjpeg::write(stored, kTurnedRight, path));
 }
 
 } // namespace
