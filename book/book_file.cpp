@@ -19,6 +19,26 @@ QString reasonOf(const QFileDevice &file)
     return file.errorString();
 }
 
+// The lines of a book's text, but for the empty ones at its end.
+QStringList linesOf(const QString &text)
+{
+    QStringList lines = splitLines(text);
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Takes the book's line count into result; false when it has too many.
+bool countLines(ReadResult &result, qsizetype count)
+{
+    result.lineCount = int(count);
+    result.appendable = result.appendable && result.lineCount >= kItemCount;
+    if (result.lineCount <= kMaxLines)
+        return true;
+    result.status = ReadResult::Status::TooManyLines;
+    return false;
+}
+
 } // namespace
 
 QStringList splitLines(const QString &text)
@@ -49,28 +69,16 @@ ReadResult parse(const QByteArray &bytes)
     // A book without a bad byte is decoded whole: no CP932 character has a
     // CR or LF byte in it, so its lines are the decoded text's lines.
     if (const cp932::Decoded whole = cp932::decode(bytes); !whole.hadInvalidBytes) {
-        result.lines = splitLines(whole.text);
-        while (!result.lines.isEmpty() && result.lines.constLast().isEmpty())
-            result.lines.removeLast();
-        result.lineCount = result.lines.size();
-        result.appendable = result.appendable && result.lineCount >= kItemCount;
-        if (result.lineCount > kMaxLines) {
-            result.status = ReadResult::Status::TooManyLines;
+        result.lines = linesOf(whole.text);
+        if (!countLines(result, result.lines.size()))
             result.lines.clear();
-        }
         return result;
     }
     // Otherwise line by line, so that a bad byte is traced to its line and
     // cannot swallow the line end after it.
-    QStringList rawLines = splitLines(QString::fromLatin1(bytes));
-    while (!rawLines.isEmpty() && rawLines.constLast().isEmpty())
-        rawLines.removeLast();
-    result.lineCount = rawLines.size();
-    result.appendable = result.appendable && result.lineCount >= kItemCount;
-    if (result.lineCount > kMaxLines) {
-        result.status = ReadResult::Status::TooManyLines;
+    const QStringList rawLines = linesOf(QString::fromLatin1(bytes));
+    if (!countLines(result, rawLines.size()))
         return result;
-    }
     result.lines.reserve(rawLines.size());
     for (const QString &raw : std::as_const(rawLines)) {
         cp932::Decoded line = cp932::decode(raw.toLatin1());
