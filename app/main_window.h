@@ -11,6 +11,7 @@
 // (DirtyFlag, BookFolder) and the open book, Book; a name of our own is
 // camelCase (runGuarded, bookRead, registerRecord).
 
+#include "book/book_stamp.h"
 #include "book/picture_book.h"
 #include "platform/common_dialog.h"
 #include "platform/picture_file.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class ImageBox;
 class PictureBox;
@@ -30,6 +32,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -178,6 +181,9 @@ public:
 
     // ==== book/: opening and writing the book, and the buttons shared by the screens ====
     void OpenBook();
+    // Takes the book file read from BookPath into the window: its items into
+    // the Step 1 controls, its records into List2.
+    void loadBook(const bookfile::ReadResult &read);
     void LoadMinorValues(int index);
     // The folder of the open book's file, where its pictures lie; empty
     // while no book is open.
@@ -195,6 +201,31 @@ public:
     // first copied to its backup. Nothing is written when a value cannot be
     // stored; every failure is reported. True when the book was written.
     bool WriteBook(bool backupFirst = false);
+
+    // ---- A book that other windows write too ----
+    // The book file as this window last read or wrote it. Another window of
+    // the program may append records to the same file; before every write
+    // the file is compared with this.
+    bookstamp::Stamp bookOnDisk;
+    // Notes the book file as it now is as what this window wrote, holding
+    // the records of List2.
+    void noteBookWritten();
+    // Takes the lock beside the book for a check and a write, so that no two
+    // windows write at once. Null, after telling the user under title, while
+    // another window keeps it.
+    std::unique_ptr<QLockFile> lockBook(const QString &title);
+    enum class BookOnDisk { Unchanged, RecordsTakenIn, Changed };
+    // Compares the book file with bookOnDisk. Records another window appended
+    // are taken into List2 first, after those read, and a record that is only
+    // in memory moves behind them; the number Label6 shows follows.
+    BookOnDisk takeInBookChanges();
+    // Tells that another program changed the book file and nothing was
+    // written, and what stays on screen (kept); with offerRereading, asks
+    // whether to read the book again. True when the person wants that.
+    bool tellBookChanged(const QString &title, const QString &kept, bool offerRereading);
+    // Reads the open book again after another program changed it: its items
+    // and records, leaving the entry form as the person filled it.
+    void rereadBook();
     // What the action button Command3, the second button Command4 and the
     // open/close button Command5 do depends on the screen.
     void Command3_Click();

@@ -26,6 +26,8 @@ void Form2::ResetWindow()
 
     BookOpen = false;
     RecordCount = 0;
+    // A book is read again after a reset; until then this window writes none.
+    bookOnDisk = {};
     ScreenMode = Screen::Start;
 
     Image10->show();

@@ -65,6 +65,7 @@ QStringList splitLines(const QString &text)
 ReadResult parse(const QByteArray &bytes)
 {
     ReadResult result;
+    result.bytes = bytes;
     result.appendable = !bytes.endsWith('\n') && !bytes.endsWith('\r');
     // A book without a bad byte is decoded whole: no CP932 character has a
     // CR or LF byte in it, so its lines are the decoded text's lines.

@@ -24,6 +24,7 @@ struct ReadResult {
     enum class Status { Ok, CannotOpen, TooManyLines };
     Status status = Status::Ok;
     QStringList lines;          // every line, file order (empty unless Ok)
+    QByteArray bytes;           // the file as read
     int lineCount = 0;          // lines in the file, also when too many
     int firstInvalidLine = -1;  // first line with bytes that are not CP932;
                                 // such bytes read as U+FFFD, which no save writes

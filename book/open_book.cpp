@@ -51,6 +51,7 @@ void Form2::OpenBook()
     if (!CommonDialog1.chosen()) {
         // No book is open any more: nothing may be read again or written.
         Book.BookPath.clear();
+        bookOnDisk = {};
         Command5->setText(captions::openBook());
         colors::setBackColor(Command5, colors::kNextButton);
         return;
@@ -64,12 +65,30 @@ void Form2::OpenBook()
         return;
     }
     Book.BookPath = path;
+    bookOnDisk = {};
     if (read.status != bookfile::ReadResult::Status::Ok) {
         tellCannotRead(this, path, read);
         Command5->setText(captions::closeBook());
         return;
     }
 
+    loadBook(read);
+    Command10->show();
+    Text2->setText(bookfile::bookNameFromPath(Book.BookPath));
+    Label6->setText(QString::number(RecordCount));
+    Command5->setText(captions::closeBook());
+
+    if (read.firstInvalidLine >= 0)
+        messages::show(this,
+                       QStringLiteral("%1\n%2 行目に、図鑑の文字コード（シフトJIS）では読めないバイトがあります。"
+                                      "読めない文字は「\uFFFD」と表示されます。この行を直さないかぎり、図鑑全体の保存はできません。")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(read.firstInvalidLine + 1),
+                       QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
+}
+
+void Form2::loadBook(const bookfile::ReadResult &read)
+{
     for (QComboBox *combo : Combo1)
         combo->clear();
     List2->clear();
@@ -78,10 +97,7 @@ void Form2::OpenBook()
         // A file with fewer than ten lines has empty items for the rest.
         Book.ClassLine[i] = read.lines.value(i, QStringLiteral(","));
     Label20->setText(QString::number(RecordCount));
-    Command10->show();
     fillRecordLines(read.lines);
-
-    Text2->setText(bookfile::bookNameFromPath(Book.BookPath));
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         const booklines::ClassLineParts parts = booklines::splitClassLine(Book.ClassLine[i]);
         if (parts.hasComma)
@@ -91,18 +107,21 @@ void Form2::OpenBook()
     }
     for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
-    Label6->setText(QString::number(RecordCount));
-    Command5->setText(captions::closeBook());
     bookRead = true;
     bookFileBehind = !read.appendable;
+    bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
+}
 
-    if (read.firstInvalidLine >= 0)
-        messages::show(this,
-                       QStringLiteral("%1\n%2 行目に、図鑑の文字コード（シフトJIS）では読めないバイトがあります。"
-                                      "読めない文字は「\uFFFD」と表示されます。この行を直さないかぎり、図鑑全体の保存はできません。")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(read.firstInvalidLine + 1),
-                       QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
+void Form2::rereadBook()
+{
+    const bookfile::ReadResult read = bookfile::read(Book.BookPath);
+    if (read.status != bookfile::ReadResult::Status::Ok) {
+        tellCannotRead(this, Book.BookPath, read);
+        return;
+    }
+    loadBook(read);
+    if (Command3->text() == captions::newRecord())
+        Label6->setText(QString::number(List2->count() + 1));
 }
 
 QString Form2::openBookFolder() const
@@ -147,5 +166,6 @@ bool Form2::ReloadRecordLines(const QString &outcome)
     }
     List2->clear();
     fillRecordLines(read.lines);
+    bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
     return true;
 }

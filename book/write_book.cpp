@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "book/book_messages.h"
 #include "book/book_text.h"
 #include "platform/disk_file.h"
 #include "platform/message_box.h"
@@ -11,12 +12,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-const QString kSaveTitle = QStringLiteral("図鑑保存メッセージ");
-
-} // namespace
 
 bool Form2::WriteBook(bool backupFirst)
 {
@@ -34,7 +29,7 @@ bool Form2::WriteBook(bool backupFirst)
     for (int i = 0; i < bookfile::kItemCount; ++i)
         Book.ClassLine[i] = lines.at(i);
     if (const auto found = booktext::firstUnstorable(booktext::bookFields(items, records))) {
-        messages::show(this, booktext::unstorableMessage(*found), kSaveTitle, QMessageBox::Warning);
+        messages::show(this, booktext::unstorableMessage(*found), bookmessages::saveTitle(), QMessageBox::Warning);
         return false;
     }
 
@@ -44,7 +39,7 @@ bool Form2::WriteBook(bool backupFirst)
             messages::show(this,
                            QStringLiteral("%1\nにバックアップを作れませんでした。（%2）\n図鑑は書き換えていません。")
                                .arg(QDir::toNativeSeparators(bookfile::backupPath(Book.BookPath)), reason),
-                           kSaveTitle, QMessageBox::Warning);
+                           bookmessages::saveTitle(), QMessageBox::Warning);
             return false;
         }
     }
@@ -53,7 +48,7 @@ bool Form2::WriteBook(bool backupFirst)
         messages::show(this,
                        QStringLiteral("%1\nに図鑑を書き込めませんでした。（%2）\n前の図鑑ファイルはそのまま残っています。")
                            .arg(path, reason),
-                       kSaveTitle, QMessageBox::Warning);
+                       bookmessages::saveTitle(), QMessageBox::Warning);
         return false;
     }
     return true;

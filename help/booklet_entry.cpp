@@ -1,21 +1,18 @@
 #include "help/booklet_entry.h"
 
 #include "book/book_lines.h"
-
-#include <QDir>
+#include "platform/folder_pictures.h"
 
 namespace booklet {
 
-Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, const QString &pictureFolder)
+Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, FolderPictures &pictures)
 {
     const booklines::RecordFields fields = booklines::splitRecordLine(recordLine);
     Entry entry;
     entry.number = fields[booklines::kNumber];
     entry.name = fields[booklines::kName];
     entry.comment = fields[booklines::kComment];
-    const QString fileName = fields[booklines::kFileName];
-    if (!fileName.isEmpty())
-        entry.picturePath = QDir(pictureFolder).filePath(fileName);
+    entry.picturePath = pictures.path(fields[booklines::kFileName]);
     for (int i = 0; i < kItems; ++i) {
         const QString &value = fields[booklines::kFirstValue + i];
         if (!itemNames[i].isEmpty() && !value.isEmpty())

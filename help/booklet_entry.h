@@ -6,6 +6,8 @@
 
 #include <array>
 
+class FolderPictures;
+
 namespace booklet {
 
 constexpr int kItems = 10;
@@ -22,7 +24,7 @@ struct Entry {
 };
 
 // The record of recordLine, its items named by itemNames, its picture
-// looked up in pictureFolder.
-Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, const QString &pictureFolder);
+// looked up in the book's folder.
+Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, FolderPictures &pictures);
 
 } // namespace booklet

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "help/booklet_pdf.h"
+#include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
 #include "platform/replace_question.h"
@@ -54,8 +55,9 @@ void Form2::Command103_Click()
 
     booklet::ItemNames itemNames;
     std::copy_n(Book.MajorName.begin(), booklet::kItems, itemNames.begin());
+    FolderPictures pictures(openBookFolder());
     for (const QString &line : listLines(List3))
-        book.entries << booklet::fromRecordLine(line, itemNames, openBookFolder());
+        book.entries << booklet::fromRecordLine(line, itemNames, pictures);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

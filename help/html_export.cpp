@@ -7,6 +7,7 @@
 #include "book/cp932.h"
 #include "help/html_page.h"
 #include "platform/disk_file.h"
+#include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -138,13 +139,16 @@ void Form2::WriteHtmlFile()
 
 void Form2::BuildHtmlTables()
 {
-    // The pictures lie beside the page: the folder chosen in the save dialog.
-    // They are measured from their headers; only the last one is loaded, to
-    // be shown in the picture area as the export leaves it. A photo takes
-    // longer to decode than the whole page takes to write, so it is decoded
-    // on another core, only as large as the picture area shows it, and the
-    // picture area shows it when it is ready: the window never waits for it.
+    // The pictures lie in the book's folder, and the page links each by its
+    // path from the folder the page is saved in, so that it shows them
+    // wherever it is saved. They are measured from their headers; only the
+    // last one is loaded, to be shown in the picture area as the export
+    // leaves it. A photo takes longer to decode than the whole page takes to
+    // write, so it is decoded on another core, only as large as the picture
+    // area shows it, and the picture area shows it when it is ready: the
+    // window never waits for it.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
+    const QDir bookFolder(openBookFolder());
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
     QStringList paths;
@@ -152,12 +156,22 @@ void Form2::BuildHtmlTables()
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
         const QString &fileName = entries.constLast().fileName;
-        paths.append(fileName.isEmpty() ? QString() : pageFolder.filePath(fileName));
+        paths.append(fileName.isEmpty() ? QString() : bookFolder.filePath(fileName));
     }
-    const QList<QSize> sizes = picturefile::headerSizes(paths);
+    QList<QSize> sizes = picturefile::headerSizes(paths);
+    FolderPictures pictures(bookFolder.path());
     qsizetype lastMeasured = -1;
     for (qsizetype k = 0; k < count; ++k) {
-        entries[k].pixelSize = sizes.at(k);
+        htmlpage::Entry &entry = entries[k];
+        // Only a picture not found under its own name is looked for in
+        // another case; the page then links the file as it is named on disk.
+        if (!sizes.at(k).isValid() && !paths.at(k).isEmpty()) {
+            paths[k] = pictures.path(entry.fileName);
+            sizes[k] = picturefile::headerSize(paths.at(k));
+        }
+        if (!paths.at(k).isEmpty())
+            entry.fileName = pageFolder.relativeFilePath(paths.at(k));
+        entry.pixelSize = sizes.at(k);
         if (sizes.at(k).isValid())
             lastMeasured = k;
     }

@@ -134,7 +134,7 @@ QString escapeAttribute(const QString &value)
 
 QString fileReference(const QString &fileName)
 {
-    return escapeAttribute(QString::fromLatin1(QUrl::toPercentEncoding(fileName)));
+    return escapeAttribute(QString::fromLatin1(QUrl::toPercentEncoding(fileName, "/")));
 }
 
 QString headingLine(const QString &fontSize, const QString &title)

@@ -24,7 +24,8 @@ struct Entry {
     QString listName;                          // its entry in the look-up list
     QString name;                              // the record's own name
     QString comment;
-    QString fileName;                          // bare file name, as the record stores it
+    QString fileName;                          // as the record stores it; the export puts
+                                               // the picture's path from the page there
     std::array<QString, kCaptionItems> values; // chosen values of the first three items
     QSize pixelSize;                           // the picture's size; invalid when unreadable
 };
@@ -53,7 +54,8 @@ QString escapeAttribute(const QString &value);
 // ("&#128512;"), for text that only the page holds: the title, the font size
 // and the book's name (its file name), never the book's own text.
 QString withCharacterReferences(const QString &text);
-// A file name as an href or src value: percent-encoded UTF-8, then escaped.
+// A picture's path from the page as an href or src value: percent-encoded
+// UTF-8 (its folder separators kept), then escaped.
 QString fileReference(const QString &fileName);
 
 // The heading line: the title in the chosen font size, both escaped and

@@ -4,10 +4,10 @@
 
 #include "app/main_window.h"
 
+#include "platform/folder_pictures.h"
 #include "platform/picture_box.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,7 +27,7 @@ void Form2::fillRecordView()
 
 picturefile::Failure Form2::loadRecordPicture()
 {
-    const QString path = QDir(openBookFolder()).filePath(Book.RecordField[booklines::kFileName]);
+    const QString path = FolderPictures(openBookFolder()).path(Book.RecordField[booklines::kFileName]);
     const picturefile::Loaded loaded = picturefile::load(path);
     if (loaded.ok())
         Picture1->setPicture(loaded.image, loaded.pixelSize, path);

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/state_captions.h"
+#include "book/book_messages.h"
 #include "make/save_name.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 
 void Form2::saveBook()
@@ -36,26 +38,47 @@ void Form2::saveBook()
     if (!CommonDialog1.chosen())
         return;
     Book.BookPath = savename::withBookExtension(CommonDialog1.FileName);
-
+    // Over the book this window read, another program's change is never
+    // written over: that book must still be as it was read, or have only
+    // gained records (which the save keeps). A book that was not read here is
+    // replaced as the person confirms.
+    const bool sameBook = bookOnDisk.known()
+        && QFileInfo(bookOnDisk.path).absoluteFilePath() == QFileInfo(Book.BookPath).absoluteFilePath();
+    const QString kept = QStringLiteral("この画面の分類は保存していません。別の名前で保存すれば残せます。");
     if (QFileInfo::exists(Book.BookPath)) {
         if (messages::show(this, QStringLiteral("上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
+        const std::unique_ptr<QLockFile> lock = lockBook(bookmessages::saveTitle());
+        if (!lock)
+            return;
+        if (sameBook && takeInBookChanges() == BookOnDisk::Changed) {
+            lock->unlock();
+            tellBookChanged(bookmessages::saveTitle(), kept, false);
+            return;
+        }
         // The Step 1 screen edits the classification items only: a book saved
         // over an existing file keeps the records that file holds, also when
         // the screen was set up again since the book was opened (which empties
         // the record list).
         if (!ReloadRecordLines(QStringLiteral("記録を読めないため、上書きしません。")) || !WriteBook(true))
             return;
+        noteBookWritten();
         DirtyFlag = false;
         messages::show(this, QStringLiteral("バックアップを作成しました"), QStringLiteral("確認メッセージ"),
                        QMessageBox::Information);
         return;
     }
+    if (sameBook) {
+        // The book this window read is gone: another program deleted or moved it.
+        tellBookChanged(bookmessages::saveTitle(), kept, false);
+        return;
+    }
     if (Command3->text() == captions::save()) {
         if (!WriteBook())
             return;
+        noteBookWritten();
         DirtyFlag = false;
     }
     Command3->setText(captions::registered());

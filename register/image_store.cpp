@@ -2,9 +2,17 @@
 
 #include "platform/disk_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <iterator>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace imagestore {
 namespace {
@@ -13,6 +21,43 @@ bool sameFile(const QString &a, const QString &b)
 {
     const QString canonical = QFileInfo(a).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// The file of folder named name, or named so in another case; empty when none.
+QString existingFile(const QDir &folder, const QString &name)
+{
+    const QString exact = folder.filePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &other : names)
+        if (other.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(other);
+    return {};
+}
+
+// Whether the file system of folder refuses a name with a character that
+// Windows reserves: it is asked with a new file that is removed at once.
+bool refusesWindowsReserved(const QString &folder)
+{
+    const QString probe = QDir(folder).filePath(QStringLiteral(".tavinex3-%1:?").arg(QCoreApplication::applicationPid()));
+    const int fd = ::open(QFile::encodeName(probe).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(probe).constData());
+        return false;
+    }
+    // A folder that cannot be written to refuses every name alike: the copy
+    // then reports that.
+    return errno == ENOENT || errno == EINVAL || errno == EILSEQ;
+}
+
+constexpr char16_t kReserved[] = u":*?\"<>|\\";
+constexpr char16_t kFullWidth[] = u"：＊？＂＜＞｜＼";
+
+bool hasWindowsTrouble(const QString &fileName)
+{
+    return windowsFileName(fileName) != fileName;
 }
 
 bool sameBytes(const QString &a, const QString &b)
@@ -49,13 +94,29 @@ Plan plan(const QString &source, const QString &folder, const QString &fileName)
     const QDir dir(folder);
     QString name = fileName;
     for (int k = 2;; ++k) {
-        const QString destination = dir.filePath(name);
-        if (!QFileInfo::exists(destination))
+        const QString existing = existingFile(dir, name);
+        if (existing.isEmpty())
             return {name, true};
-        if (sameFile(source, destination) || sameBytes(source, destination))
-            return {name, false};
+        if (sameFile(source, existing) || sameBytes(source, existing))
+            return {QFileInfo(existing).fileName(), false};
         name = numberedName(fileName, k);
     }
+}
+
+QString windowsFileName(const QString &fileName)
+{
+    QString name = fileName;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (const char16_t *at = std::char_traits<char16_t>::find(kReserved, std::size(kReserved) - 1, name.at(i).unicode()))
+            name[i] = QChar(kFullWidth[at - kReserved]);
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
+QString storableName(const QString &folder, const QString &fileName)
+{
+    return hasWindowsTrouble(fileName) && refusesWindowsReserved(folder) ? windowsFileName(fileName) : fileName;
 }
 
 QString copy(const QString &source, const QString &destination)

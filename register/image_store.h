@@ -19,10 +19,20 @@ struct Plan {
     bool copy = true;   // false when that file already is the image
 };
 
-// Where source goes in folder under fileName. A file of that name that is
-// the source itself or has the same bytes is taken as it is; one with other
-// bytes makes the first free numbered name the image's name.
+// Where source goes in folder under fileName. A file of that name, or of that
+// name in another case (Windows and USB sticks do not tell them apart), that
+// is the source itself or has the same bytes is taken as it is; one with
+// other bytes makes the first free numbered name the image's name.
 Plan plan(const QString &source, const QString &folder, const QString &fileName);
+
+// fileName as Windows file systems (FAT, exFAT, NTFS) accept it: each of
+// : * ? " < > | \ in its full-width form, a trailing dot or blank dropped.
+QString windowsFileName(const QString &fileName);
+
+// The name under which a picture can be stored in folder: fileName, or, when
+// the folder's file system refuses the characters Windows reserves (a USB
+// stick), windowsFileName(fileName).
+QString storableName(const QString &folder, const QString &fileName);
 
 // Copies source to the new file destination. Returns the reason on failure.
 QString copy(const QString &source, const QString &destination);

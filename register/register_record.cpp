@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 
 namespace {
@@ -46,16 +47,10 @@ void Form2::registerRecord()
     if (!bookReadyForRecords())
         return;
     const bool isNew = Command3->text() == captions::newRecord();
-    const int records = List2->count();
-    // A new record goes last, so its number is its position.
-    const int n = isNew ? records + 1 : Label6->text().toInt();
-    const bool nothing = isNew ? Text3->text().isEmpty() : n < 1 || n > records;
+    const int shown = Label6->text().toInt();
+    const bool nothing = isNew ? Text3->text().isEmpty() : shown < 1 || shown > List2->count();
     if (Text7->text().isEmpty() || Text7->text() == QStringLiteral("ファイル名") || nothing) {
         messages::show(this, QStringLiteral("登録するものがありません"), kTitle, QMessageBox::Information);
-        return;
-    }
-    if (isNew && records >= bookfile::kMaxRecords) {
-        tell(this, QStringLiteral("この図鑑には、もう記録を登録できません（%1 件まで）。").arg(bookfile::kMaxRecords));
         return;
     }
     if (!imagestore::isPlainFileName(Text7->text())) {
@@ -63,14 +58,35 @@ void Form2::registerRecord()
         return;
     }
     // The fourteen values of the record line, as the form holds them.
-    const auto formValues = [this, n] {
+    const auto formValues = [this](int n) {
         QStringList values{QString::number(n), Text4->text(), Text7->text(), Text8->text()};
         for (QComboBox *combo : Combo1)
             values << combo->currentText();
         return values;
     };
-    if (const auto found = booktext::firstUnstorable(booktext::recordFields(formValues()))) {
+    if (const auto found = booktext::firstUnstorable(booktext::recordFields(formValues(shown)))) {
         tell(this, booktext::unstorableMessage(*found));
+        return;
+    }
+
+    // From the check of the book file to its write, no other window writes.
+    const std::unique_ptr<QLockFile> lock = lockBook(kTitle);
+    if (!lock)
+        return;
+    if (takeInBookChanges() == BookOnDisk::Changed) {
+        lock->unlock();
+        const QString kept = isNew ? QStringLiteral("新しい記録は画面に残っています。読み直したあと、もう一度「新規登録」を押すと登録します。")
+                                   : QStringLiteral("記録 %1 の修正は画面に残っています。読み直したあと、もう一度「修正登録」を押すと書き込みます。")
+                                         .arg(shown);
+        if (tellBookChanged(kTitle, kept, true))
+            rereadBook();
+        return;
+    }
+    const int records = List2->count();
+    // A new record goes last, so its number is its position.
+    const int n = isNew ? records + 1 : Label6->text().toInt();
+    if (isNew && records >= bookfile::kMaxRecords) {
+        tell(this, QStringLiteral("この図鑑には、もう記録を登録できません（%1 件まで）。").arg(bookfile::kMaxRecords));
         return;
     }
 
@@ -83,9 +99,12 @@ void Form2::registerRecord()
     if (isNew) {
         // The image goes into the book's folder first, so that no record ever
         // names an image that is not there. A different file of that name
-        // stays; the image then gets a free name, which the record takes.
+        // stays; the image then gets a free name, which the record takes. A
+        // folder on a USB stick takes no name with a character Windows
+        // reserves: the image is stored under that name in full width.
         const QString folder = openBookFolder();
-        const imagestore::Plan plan = imagestore::plan(Text3->text(), folder, Text7->text());
+        const imagestore::Plan plan =
+            imagestore::plan(Text3->text(), folder, imagestore::storableName(folder, Text7->text()));
         Text7->setText(plan.fileName);
         if (plan.copy) {
             const QString destination = QDir(folder).filePath(plan.fileName);
@@ -96,7 +115,7 @@ void Form2::registerRecord()
             }
         }
     }
-    const QString line = booklines::buildRecordLine(formValues());
+    const QString line = booklines::buildRecordLine(formValues(n));
     Book.BookLine[n + bookfile::kItemCount - 1] = line;
 
     if (isNew) {
@@ -125,6 +144,7 @@ void Form2::registerRecord()
             return;
         }
     }
+    noteBookWritten();
     bookFileBehind = false;
     Command3->setText(captions::registered());
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));

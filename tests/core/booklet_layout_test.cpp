@@ -5,6 +5,7 @@
 #include "help/booklet_layout.h"
 
 #include "book/book_lines.h"
+#include "platform/folder_pictures.h"
 
 #include <QtTest>
 
@@ -89,7 +90,8 @@ void BookletLayoutTest::takesTheRecordsTextAndItemLines()
     // Item 2 has a value but no name.
     const QString line = booklines::buildRecordLine({"12", "よく見る", "suzume.jpg", "スズメ", "林の中", "小さい",
                                                      "茶", "", "", "", "", "", "", ""});
-    const Entry entry = fromRecordLine(line, names, QStringLiteral("/books/birds"));
+    FolderPictures pictures(QStringLiteral("/books/birds"));
+    const Entry entry = fromRecordLine(line, names, pictures);
     QCOMPARE(entry.number, QStringLiteral("12"));
     QCOMPARE(entry.name, QStringLiteral("スズメ"));
     QCOMPARE(entry.comment, QStringLiteral("よく見る"));
@@ -97,7 +99,7 @@ void BookletLayoutTest::takesTheRecordsTextAndItemLines()
     QCOMPARE(entry.itemLines, (QStringList{"【住んでいるところ】林の中", "【大きさ】小さい"}));
 
     const Entry without = fromRecordLine(booklines::buildRecordLine({"13", "", "", "", "", "", "", "", "", "", "", "", "", ""}),
-                                         names, QStringLiteral("/books/birds"));
+                                         names, pictures);
     QVERIFY(without.picturePath.isEmpty());
     QVERIFY(without.itemLines.isEmpty());
 }

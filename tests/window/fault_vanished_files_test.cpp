@@ -32,6 +32,8 @@ QByteArray cutJpeg(const QString &path, QSize pixels, int size)
     return readFile(path).left(size);
 }
 
+QString text(Form2 &w, const char *name) { return control<QLineEdit>(&w, name)->text(); }
+
 } // namespace
 
 class FaultVanishedFilesTest : public QObject {
@@ -101,6 +103,9 @@ void FaultVanishedFilesTest::openOn(Form2 &w, const char *menu, const char *open
     click(&w, opener);
 }
 
+// Another program took the book away: nothing is written in its place, not
+// even the book the window holds, and the record stays on screen. Once the
+// book is back, the same press registers it.
 void FaultVanishedFilesTest::bookGoneBeforeANewRecord()
 {
     QFETCH(bool, byFolder);
@@ -111,29 +116,27 @@ void FaultVanishedFilesTest::bookGoneBeforeANewRecord()
     typeText(&w, "Text8", "メジロ");
     takeBookAway();
     const auto before = snapshot(folder);
-    dialogs->press(QMessageBox::Ok);
+    dialogs->press(QMessageBox::No);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
     QCOMPARE(dialogs->seen.size(), 2);
     QVERIFY2(dialogs->seen.at(1).text.contains(book), qPrintable(dialogs->seen.at(1).text));
+    QVERIFY(dialogs->seen.at(1).text.contains(QStringLiteral("ほかのプログラムに変更されています")));
     VERIFY_UNDAMAGED(before, folder);
     QCOMPARE(QFileInfo(book).isDir(), byFolder);
-    // The record stays in the window, to be written by "修正登録".
-    const QString line = "3,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
-    QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
+    QCOMPARE(entries(w.List2), bookLines().mid(10));
     QVERIFY(w.DirtyFlag);
-    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
-    // The reset cannot take the book from its file now: it lists the records
-    // in the window, the unwritten one too.
-    click(&w, "Command10");
-    QCOMPARE(entries(w.List2), bookLines().mid(10) << line);
-    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ", "メジロ"}));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
+    QCOMPARE(text(w, "Text8"), QStringLiteral("メジロ"));
 
     if (byFolder)
         QVERIFY(QDir().rmdir(book));
+    writeFile(book, bookBytes(bookLines()));
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
+    const QString line = "3,\u3000,メジロ.jpg,メジロ,,,,,,,,,,,";
     QCOMPARE(readFile(book), bookBytes(bookLines() << line));
+    QCOMPARE(readFile(dir->filePath("book/メジロ.jpg")), readFile(photo));
     QVERIFY(!w.DirtyFlag);
 }
 
@@ -146,25 +149,15 @@ void FaultVanishedFilesTest::bookGoneBeforeACorrection()
     typeText(&w, "Text8", "メジロ");
     takeBookAway();
     const auto before = snapshot(folder);
-    if (byFolder)
-        dialogs->press(QMessageBox::Ok);
+    dialogs->press(QMessageBox::No);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
-    QStringList expected = bookLines();
-    expected[10] = "1,よく見る,a.jpg,メジロ,林の中,小,,,,,,,,,";
+    QVERIFY2(dialogs->seen.constLast().text.contains(book), qPrintable(dialogs->seen.constLast().text));
     VERIFY_UNDAMAGED(before, folder);
-    if (byFolder) {
-        // A folder is not replaced by a file.
-        QCOMPARE(dialogs->seen.size(), 2);
-        QVERIFY2(dialogs->seen.at(1).text.contains(book), qPrintable(dialogs->seen.at(1).text));
-        QVERIFY(QFileInfo(book).isDir());
-        QVERIFY(w.DirtyFlag);
-    } else {
-        // The whole book is in the window: writing it makes the file again.
-        QCOMPARE(readFile(book), bookBytes(expected));
-        QVERIFY(!w.DirtyFlag);
-    }
-    QCOMPARE(entries(w.List2), expected.mid(10));
+    QCOMPARE(QFileInfo(book).isDir(), byFolder);
+    QCOMPARE(entries(w.List2), bookLines().mid(10));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("メジロ"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
 }
 
 // A folder in the book's place cannot be chosen in the save dialog, which
@@ -176,11 +169,19 @@ void FaultVanishedFilesTest::bookGoneBeforeASave()
     QVERIFY(QFile::remove(book));
     const auto before = snapshot(folder);
     dialogs->choose(book);
+    dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
+    QVERIFY(dialogs->seen.constLast().text.contains(QStringLiteral("別の名前で保存すれば残せます")));
     VERIFY_UNDAMAGED(before, folder);
-    // Saved as a new book, with the records the window holds.
-    QCOMPARE(readFile(book), bookBytes(bookLines()));
+    QVERIFY(w.DirtyFlag);
+
+    // Under another name the work is kept.
+    const QString other = dir->filePath("book/鳥類図鑑2.tvx");
+    dialogs->choose(other);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(readFile(other), bookBytes(bookLines()));
     QVERIFY(!w.DirtyFlag);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Finds a record's picture in its book's folder. A book names each picture
+// by file name alone; one made on Windows, which does not tell upper from
+// lower case, may name "R1.JPG" where the file is "r1.jpg". When no file has
+// the exact name and exactly one has it in another case, that one is the
+// picture. The book itself is never changed for it.
+
+#include <QDir>
+#include <QMultiHash>
+#include <QString>
+
+#include <optional>
+
+class FolderPictures {
+public:
+    explicit FolderPictures(const QString &folder);
+
+    // The path of the picture named fileName: the exact name when a file has
+    // it or when no single file has it in another case (so that a failure
+    // names the record's own file). Empty for an empty name.
+    QString path(const QString &fileName);
+
+private:
+    QDir m_dir;
+    // The folder's file names by their case-folded form, listed once, when
+    // a name is first missing.
+    std::optional<QMultiHash<QString, QString>> m_namesByFolded;
+};
