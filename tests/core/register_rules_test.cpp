@@ -41,6 +41,10 @@ private slots:
     void numberedName_data();
     void numberedName();
     void planKeepsDifferentImages();
+    void planTellsNoCaseApart();
+    void windowsFileName_data();
+    void windowsFileName();
+    void storableNameOnAnOrdinaryFolder();
     void copyRefusesAnExistingFile();
 };
 
@@ -161,6 +165,58 @@ void RegisterRulesTest::planKeepsDifferentImages()
     QCOMPARE(plan.fileName, QStringLiteral("IMG_0001.JPG"));
     QVERIFY(!plan.copy);
     QCOMPARE(read(root.filePath("book/IMG_0001.JPG")), QByteArray("old picture"));
+}
+
+// A book copied back to Windows or onto a USB stick sees R1.JPG and r1.jpg
+// as one file: a different picture never takes a name that differs only in
+// case, and the same picture is the file that is there, under its own name.
+void RegisterRulesTest::planTellsNoCaseApart()
+{
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath("book") && root.mkpath("x"));
+    const QString book = root.filePath("book");
+    const QString source = root.filePath("x/R1.JPG");
+    write(source, "new picture");
+    write(root.filePath("book/r1.jpg"), "old picture");
+    write(root.filePath("book/r1_2.JPG"), "older picture");
+
+    imagestore::Plan plan = imagestore::plan(source, book, "R1.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("R1_3.JPG"));
+    QVERIFY(plan.copy);
+
+    write(root.filePath("book/r1_3.jpg"), "new picture");
+    plan = imagestore::plan(source, book, "R1.JPG");
+    QCOMPARE(plan.fileName, QStringLiteral("r1_3.jpg"));
+    QVERIFY(!plan.copy);
+}
+
+void RegisterRulesTest::windowsFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "秋の 波.JPG" << "秋の 波.JPG";
+    QTest::newRow("every reserved character") << "a:b*c?d\"e<f>g|h\\i.jpg" << "a：b＊c？d＂e＜f＞g｜h＼i.jpg";
+    QTest::newRow("trailing dot") << "kamome.jpg." << "kamome.jpg";
+    QTest::newRow("trailing blanks and dots") << "kamome.jpg . ." << "kamome.jpg";
+    QTest::newRow("inner dots and blanks stay") << "a. b .jpg" << "a. b .jpg";
+}
+
+void RegisterRulesTest::windowsFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(imagestore::windowsFileName(name), stored);
+}
+
+// A folder whose file system takes every name keeps the name as it is and
+// keeps no trace of being asked.
+void RegisterRulesTest::storableNameOnAnOrdinaryFolder()
+{
+    QTemporaryDir dir;
+    QCOMPARE(imagestore::storableName(dir.path(), "a:b?.jpg"), QStringLiteral("a:b?.jpg"));
+    QCOMPARE(imagestore::storableName(dir.path(), "kamome.jpg"), QStringLiteral("kamome.jpg"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void RegisterRulesTest::copyRefusesAnExistingFile()
