@@ -41,7 +41,7 @@ void Form2::createMenus()
     wdo->addSeparator()->setObjectName(QStringLiteral("l2"));
     zcl = item(wdo, "zcl", QStringLiteral("図鑑を終わる"));
 
-    menD = menu(this, "menD", QStringLiteral("右クッリクでメニュー表示"));
+    menD = menu(this, "menD", QStringLiteral("右クリックでメニュー表示"));
     ho = item(menD, "ho", helppanel::openCaption());
 
     LED = menu(this, "LED", QStringLiteral("リスト編集モード"));

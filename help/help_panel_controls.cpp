@@ -79,7 +79,7 @@ void Form2::createHelpPanel(QWidget *client)
     Combo101->addItems({"0", "+1", "+2", "+3", "+4"});
     Combo101->setCurrentText(QStringLiteral("+3"));
     Frame3 = make<QGroupBox>(Frame101, "Frame3", 240, 6840, 3000, 800);
-    Frame3->setTitle(QStringLiteral("IE起動オプション"));
+    Frame3->setTitle(QStringLiteral("ブラウザ起動オプション"));
     Option1 = make<QRadioButton>(Frame3, "Option1", 240, 340, 1100, 360);
     Option1->setText(QStringLiteral("YES"));
     Option1->setChecked(true);

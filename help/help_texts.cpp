@@ -18,7 +18,7 @@ QString exportExplanation()
 QString browserNote()
 {
     return QStringLiteral(
-        "書き出したファイルをすぐにブラウザで見るかどうかは、下の「IE起動オプション」の"
+        "書き出したファイルをすぐにブラウザで見るかどうかは、下の「ブラウザ起動オプション」の"
         "YES・NOで選べます。");
 }
 

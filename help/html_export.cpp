@@ -103,7 +103,8 @@ void Form2::WriteHtmlFile()
 {
     CommonDialog1.CancelError = true;
     CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
-    CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html,*.html)|*.html;*.htm");
+    CommonDialog1.DialogTitle = QStringLiteral("HTMLファイルに書き出す");
+    CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html;*.htm)|*.html;*.htm");
     if (CommonDialog1.ShowSave(this) == CommonDialog::kCancelError) {
         // A cancelled export opens no browser.
         HtmlLaunchAllowed = false;

@@ -71,7 +71,7 @@ void Form2::ShowLookUpScreen()
     // it came to be shown (stepping shows it without MissingPictureShown).
     if (const QImage shown = Image1->picture(); shown.cacheKey() != Image5->picture().cacheKey())
         Image4->setPicture(shown);
-    Label18->setText(QStringLiteral("リストに表示される項目をクッリクすると、登録画像が表示されます。'*'で全画像を表示。"));
+    Label18->setText(QStringLiteral("リストに表示される項目をクリックすると、登録画像が表示されます。'*'で全画像を表示。"));
 
     Label22->hide();
     Image6->hide();

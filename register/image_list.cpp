@@ -41,7 +41,7 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
         if (droppedfiles::hasImageEnding(path))
             List1->addItem(path);
     Command3->setText(captions::newRecord());
-    Label18->setText(QStringLiteral("リストから登録する画像をクッリクしてください。"));
+    Label18->setText(QStringLiteral("リストから登録する画像をクリックしてください。"));
 }
 
 void Form2::List1_Click(int index)

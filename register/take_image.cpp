@@ -28,7 +28,7 @@ void Form2::OpenListEntry(int index)
         return;
     Text8->clear();
     delete List1->takeItem(index);
-    Label18->setText(QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
+    Label18->setText(QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してください。"));
     Command3->setEnabled(true);
     Command3->setText(captions::newRecord());
     // A new record always goes last, so its number is the number of records

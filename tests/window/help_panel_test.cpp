@@ -292,7 +292,7 @@ void HelpPanelTest::pagesCarryTheirTexts()
     QCOMPARE(text("Label14"), QStringLiteral("フォントサイズ"));
     QVERIFY(text("Label301").contains(QStringLiteral("和名")));
     QVERIFY(text("Label301").contains(QStringLiteral("ふるいわけ")));
-    QVERIFY(text("Label501").contains(QStringLiteral("IE起動オプション")));
+    QVERIFY(text("Label501").contains(QStringLiteral("ブラウザ起動オプション")));
     QVERIFY(text("Label26").startsWith(QStringLiteral("<<画像コピーモードの使い方>>")));
     QVERIFY(text("Label17").startsWith(QStringLiteral("操作方法")));
     for (const char *item : {"画像の貼り付け", "画像の保存", "画像の消去"})

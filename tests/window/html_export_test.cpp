@@ -312,7 +312,8 @@ void HtmlExportTest::writesThePageForTheList()
     QVERIFY(asked.save);
     QCOMPARE(asked.text, kTitle + ".html");
     QCOMPARE(asked.folder, dir().path());
-    QCOMPARE(asked.filters, QStringList{"htmlファイル(*.html,*.html) (*.html *.htm)"});
+    QCOMPARE(asked.title, QStringLiteral("HTMLファイルに書き出す"));
+    QCOMPARE(asked.filters, QStringList{"htmlファイル(*.html;*.htm) (*.html *.htm)"});
     QCOMPARE(readFile(html), page);
     QCOMPARE(w.HtmlPath, QDir::toNativeSeparators(html));
     QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});

@@ -194,7 +194,7 @@ void LookupTest::setUpFromTheStartScreen()
     QCOMPARE(control<QGroupBox>(&w, "Frame1")->title(), QStringLiteral("分類項目選択"));
     QCOMPARE(labelText(&w, "Label6"), QStringLiteral("0"));
     QCOMPARE(labelText(&w, "Label18"),
-             QStringLiteral("リストに表示される項目をクッリクすると、登録画像が表示されます。'*'で全画像を表示。"));
+             QStringLiteral("リストに表示される項目をクリックすると、登録画像が表示されます。'*'で全画像を表示。"));
     for (const char *shown : {"Text6", "Command11", "List1", "Label3", "Label4", "Label6", "Label7", "Label8", "Label9",
                               "Label10", "Label19", "Label18", "Image8", "Label11", "Line3", "Text2", "Frame1"})
         QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);

@@ -197,7 +197,7 @@ void RegisterTest::dropListsImagesInOrder()
     dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
     QCOMPARE(entries(w.List1), (QStringList{a, c}));
     QCOMPARE(caption(&w, "Command3"), captions::newRecord());
-    QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクッリクしてください。"));
+    QCOMPARE(label(w, "Label18"), QStringLiteral("リストから登録する画像をクリックしてください。"));
     QCOMPARE(text(w, "Text4"), QString());
     QCOMPARE(colour(w, "Text4"), colors::kGreen);
     QCOMPARE(control<QComboBox>(&w, "Combo1(0)")->currentText(), QString());
@@ -265,7 +265,7 @@ void RegisterTest::takingProposesTheNextNumber()
     QCOMPARE(colour(w, "Text7"), colors::kFileNameFilled);
     QCOMPARE(control<QLineEdit>(&w, "Text3")->text(), picture);
     QCOMPARE(w.Picture1->pixelSize(), QSize(64, 48));
-    QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してしてください。"));
+    QCOMPARE(label(w, "Label18"), QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してください。"));
     QCOMPARE(caption(&w, "Command3"), captions::newRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
     QVERIFY(control<QWidget>(&w, "Command4")->isEnabled());
