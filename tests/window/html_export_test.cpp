@@ -234,6 +234,7 @@ private slots:
     void writesThePageForTheList_data();
     void writesThePageForTheList();
     void writesOnlyTheFilteredRecords();
+    void pageElsewhereLinksTheBooksPictures();
     void titleIsNeeded_data();
     void titleIsNeeded();
     void noDataOffersTheLookUpScreen_data();
@@ -337,6 +338,21 @@ void HtmlExportTest::writesOnlyTheFilteredRecords()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(readFile(html), pageBytes({kForestRow}));
     QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
+}
+
+// A page saved outside the book's folder links each picture by its path from
+// the page and measures it where it lies; in the book's folder it is as before.
+void HtmlExportTest::pageElsewhereLinksTheBooksPictures()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
+    QVERIFY(QDir(dir().path()).mkpath("web pages"));
+    const QString html = dir().filePath("web pages/鳥.html");
+    dialogs.choose(html);
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    const QByteArray page = pageBytes({kTrailing3}).replace("href='", "href='../").replace("src='", "src='../");
+    QCOMPARE(readFile(html), page);
 }
 
 void HtmlExportTest::titleIsNeeded_data()
