@@ -24,7 +24,6 @@ constexpr int kFileDialogAfterMs = 300;
 Form2::Form2(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Folioma  Tavinex-3  v.151.0"));
     createControls();
     createMenus();
     connectShell();

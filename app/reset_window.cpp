@@ -24,6 +24,7 @@ void Form2::ResetWindow()
     LEON->setChecked(false);
     LED->setEnabled(false);
 
+    setWindowTitle(QStringLiteral("Folioma  Tavinex-3  v.151.0"));
     BookOpen = false;
     RecordCount = 0;
     // A book is read again after a reset; until then this window writes none.
@@ -59,6 +60,8 @@ void Form2::resetStepControls()
 
     Text6->hide();
     Command11->hide();
+    // The sieve's reset button is for a book on the look-up screen only.
+    Command10->hide();
     Label6->setText(QStringLiteral("0"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5,
@@ -89,6 +92,9 @@ void Form2::ShowBookFields()
     makeValueBoxesEditable();
     for (QWidget *w : std::initializer_list<QWidget *>{Command3, Command4, Label2, Frame1, Text2})
         w->show();
+    // A registration or a correction leaves the action button disabled; every
+    // screen set up after it has its own use for the button.
+    Command3->setEnabled(true);
     Text4->clear();
     Text7->clear();
     Text8->clear();

@@ -192,6 +192,7 @@ void OpenBookTest::closingReturnsToStartWithoutAsking()
     writeFile(path, bookBytes(birdBook()));
     DialogAnswerer dialogs;
     Form2 w;
+    w.show();
     chooseMenu(&w, "zrg");
     dialogs.choose(path);
     click(&w, "Command5");
@@ -199,6 +200,9 @@ void OpenBookTest::closingReturnsToStartWithoutAsking()
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(w.ScreenMode, Screen::Start);
+    // Nothing of the closed book's screen is left on the start screen.
+    QVERIFY(!control<QWidget>(&w, "Command10")->isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
     QCOMPARE(w.List2->count(), 0);
     QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Text2")), colors::kGreen);

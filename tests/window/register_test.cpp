@@ -81,6 +81,7 @@ private slots:
     void registersANewRecord();
     void sameNameFromTwoFolders();
     void correctsARecord();
+    void actionButtonWorksOnTheNextScreen();
     void steppingStopsAtTheEnds();
     void steppingWorksAfterAnotherBook();
     void fitRecordPicture_data();
@@ -399,6 +400,35 @@ void RegisterTest::correctsARecord()
     click(&w, "Command1");
     QCOMPARE(text(w, "Text8"), QStringLiteral("カワセミ"));
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("小"));
+}
+
+// A registration and a correction leave the action button disabled; the
+// next screen's action button works all the same.
+void RegisterTest::actionButtonWorksOnTheNextScreen()
+{
+    Form2 w;
+    open(w, makeBook(2));
+    dropFiles(&w, "List1", {photo("mejiro.jpg")});
+    clickListEntry(&w, "List1", 0);
+    click(&w, "Command3");
+    QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
+    chooseMenu(&w, "zmk");
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    typeText(&w, "Text2", "野鳥");
+    const QString saved = dir->filePath("book/野鳥図鑑.tvx");
+    dialogs->choose(saved);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY(QFileInfo::exists(saved));
+
+    open(w, dir->filePath("book/鳥類図鑑.tvx"));
+    click(&w, "Command1");
+    click(&w, "Command3");
+    QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
+    chooseMenu(&w, "zrs");
+    QCOMPARE(caption(&w, "Command3"), QStringLiteral("表示画像印刷"));
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    VERIFY_DIALOGS(*dialogs);
 }
 
 void RegisterTest::steppingStopsAtTheEnds()

@@ -118,11 +118,14 @@ void ShellTest::menuItemsReachTheirScreens()
     chooseItem(w, item);
     QTEST(w.ScreenMode, "screen");
     QTEST(w.windowTitle(), "caption");
+    // Back on the start screen, the title names no step any more.
     chooseMenu(&w, "st");
     QCOMPARE(w.ScreenMode, Screen::Start);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
     chooseItem(w, item);
     chooseItem(w, "do1sg");
     QCOMPARE(w.ScreenMode, Screen::Start);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
 }
 
 void ShellTest::startScreenItemsWorkBeforeAnyStepScreen_data()
