@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -43,12 +44,17 @@ bool Form2::WriteBook(bool backupFirst)
             return false;
         }
     }
-    if (const QString reason = diskfile::saveAtomically(Book.BookPath, bookfile::encodeLines(lines));
-        !reason.isEmpty()) {
-        messages::show(this,
-                       QStringLiteral("%1\nに図鑑を書き込めませんでした。（%2）\n前の図鑑ファイルはそのまま残っています。")
-                           .arg(path, reason),
-                       bookmessages::saveTitle(), QMessageBox::Warning);
+    const bool replacing = QFileInfo::exists(Book.BookPath);
+    if (QString reason = diskfile::saveAtomically(Book.BookPath, bookfile::encodeLines(lines)); !reason.isEmpty()) {
+        // A folder typed into the save dialog is not made: a slip of the
+        // keyboard would put the book where nobody looks for it.
+        const QString folder = QFileInfo(Book.BookPath).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            reason = QStringLiteral("フォルダ「%1」がありません").arg(QDir::toNativeSeparators(folder));
+        QString text = QStringLiteral("%1\nに図鑑を書き込めませんでした。（%2）").arg(path, reason);
+        if (replacing)
+            text += QStringLiteral("\n前の図鑑ファイルはそのまま残っています。");
+        messages::show(this, text, bookmessages::saveTitle(), QMessageBox::Warning);
         return false;
     }
     return true;

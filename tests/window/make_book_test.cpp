@@ -87,6 +87,7 @@ private slots:
     void refusesCharactersCp932CannotHold();
     void failedWriteKeepsTheBook_data();
     void failedWriteKeepsTheBook();
+    void savingIntoAMissingFolderSaysSo();
     void refusesABookOverTheLimit();
 
 private:
@@ -627,6 +628,29 @@ void MakeBookTest::failedWriteKeepsTheBook()
     QCOMPARE(box(w, "Text2")->text(), QStringLiteral("野鳥"));
     QCOMPARE(box(w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中"}));
+    QCOMPARE(caption(&w, "Command3"), captions::save());
+}
+
+// A folder typed into the save dialog that does not exist is not made; the
+// message says so, and nothing about an earlier file.
+void MakeBookTest::savingIntoAMissingFolderSaysSo()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text2", "野鳥");
+    fillBirdItems(w);
+    const QString folder = dir->filePath("まだない");
+    dialogs.chooseByEnter(QDir(folder).filePath("野鳥図鑑.tvx"));
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.last().text, QDir(folder).filePath("野鳥図鑑.tvx")
+                                           + QStringLiteral("\nに図鑑を書き込めませんでした。（フォルダ「") + folder
+                                           + QStringLiteral("」がありません）"));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(w.DirtyFlag);
     QCOMPARE(caption(&w, "Command3"), captions::save());
 }
 
