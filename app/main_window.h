@@ -249,6 +249,10 @@ public:
     // Files dropped on List1, as absolute paths; empty when the drop carried none.
     void List1_OLEDragDrop(const QStringList &files);
     void List1_Click(int index);
+    // Ctrl+V on List1: image files copied in a file manager, taken as a drop.
+    void List1_Paste();
+    // The image files among the file addresses on the clipboard, in order.
+    static QStringList copiedImageFiles();
     void RemoveListEntry(int index);
     void OpenListEntry(int index);
     // Takes the picture of List1's entry into Picture1, Text3 and Text7;

@@ -20,9 +20,10 @@
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral(
-    "画像ファイル(*.jpg)|*.jpg|画像ファイル　(*.bmp)|*.bmp|画像ファイル　(*.gif)|*.gif|すべてのファイル　(*.*)|*.*");
+// What the page writes: a JPEG or a Windows bitmap, by the name's ending.
+const QString kPictureFilter = QStringLiteral("画像ファイル(*.jpg)|*.jpg|画像ファイル　(*.bmp)|*.bmp");
 const QString kSaveTitle = QStringLiteral("画像の保存");
+const QString kPasteTitle = QStringLiteral("画像の貼り付け");
 
 } // namespace
 
@@ -42,8 +43,26 @@ void Form2::cop_Click()
 {
     ensureHelpPanel();
     const QImage pasted = QGuiApplication::clipboard()->image();
-    if (!pasted.isNull())
+    if (!pasted.isNull()) {
         Picture2->setPicture(pasted);
+        return;
+    }
+    // Files copied in the file manager are a list of their addresses: they
+    // wait in the Step 2 list, as a saved picture does.
+    const QStringList files = copiedImageFiles();
+    if (files.isEmpty()) {
+        messages::show(this, QStringLiteral("貼り付けられる画像がありません。画像か、画像ファイルをコピーしてください。"),
+                       kPasteTitle, QMessageBox::Information);
+        return;
+    }
+    if (ScreenMode == Screen::Register) {
+        List1->addItems(files);
+        return;
+    }
+    runGuarded([this, files] {
+        ShowRegisterScreen();
+        List1->addItems(files);
+    });
 }
 
 void Form2::Picture2_Change()
@@ -73,10 +92,10 @@ void Form2::gh_Click()
         CommonDialog1.CancelError = true;
         if (CommonDialog1.ShowSave(this) == CommonDialog::kCancelError)
             return;
-        const QString path = CommonDialog1.FileName;
+        const QString path = picturefile::savedPictureName(CommonDialog1.FileName);
         if (!agreesToReplace(this, path))
             return;
-        const QString failure = picturefile::writeBmp(Picture2->picture(), path);
+        const QString failure = picturefile::writePicture(Picture2->picture(), path);
         if (!failure.isEmpty()) {
             messages::show(this, QStringLiteral("画像を保存できませんでした。\n%1\n%2").arg(path, failure), kSaveTitle,
                            QMessageBox::Critical);

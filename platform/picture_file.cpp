@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include <future>
 
@@ -114,15 +115,40 @@ QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientat
     return orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
-QString writeBmp(const QImage &image, const QString &path)
+namespace {
+
+bool endsInJpeg(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".jpg")) || path.endsWith(QStringLiteral(".JPG"));
+}
+
+} // namespace
+
+QString savedPictureName(const QString &path)
+{
+    if (endsInJpeg(path) || path.endsWith(QStringLiteral(".bmp")) || path.endsWith(QStringLiteral(".BMP")))
+        return path;
+    return path + QStringLiteral(".bmp");
+}
+
+QString writePicture(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return QStringLiteral("画像がありません");
+    constexpr int kJpegQuality = 95;
+    const bool jpeg = endsInJpeg(path);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        return QStringLiteral("BMP に書けません");
+    // JPEG has no transparency: a pasted picture with some is put on white.
+    QImage opaque = image;
+    if (jpeg && image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+    }
+    if (!opaque.save(&buffer, jpeg ? "JPEG" : "BMP", jpeg ? kJpegQuality : -1))
+        return jpeg ? QStringLiteral("JPEG に書けません") : QStringLiteral("BMP に書けません");
     return diskfile::saveAtomically(path, bytes);
 }
 

@@ -44,8 +44,14 @@ QList<QSize> headerSizes(const QStringList &paths);
 // orientations 5 to 8 turn it by a quarter, which swaps width and height.
 QSize uprightSize(const QSize &stored, QImageIOHandler::Transformations orientation);
 
-// Writes image to path as a Windows bitmap, whatever the name's extension.
-// Returns an empty string, or the reason it failed.
-QString writeBmp(const QImage &image, const QString &path);
+// The name a saved picture gets, so that its bytes match its ending and the
+// Step 2 list takes it: a name ending in ".jpg"/".JPG" or ".bmp"/".BMP" stays,
+// any other (none, or ".gif", which cannot be written) gets ".bmp" added.
+QString savedPictureName(const QString &path);
+
+// Writes image to path as a JPEG (of high quality) when the name ends in
+// ".jpg" or ".JPG", otherwise as a Windows bitmap. Returns an empty string,
+// or the reason it failed.
+QString writePicture(const QImage &image, const QString &path);
 
 } // namespace picturefile

@@ -10,6 +10,9 @@
 #include "register/dropped_files.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,32 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
             List1->addItem(path);
     Command3->setText(captions::newRecord());
     Label18->setText(QStringLiteral("リストから登録する画像をクリックしてください。"));
+}
+
+QStringList Form2::copiedImageFiles()
+{
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QStringList files;
+    if (copied && copied->hasUrls())
+        for (const QString &path : droppedfiles::localFiles(copied->urls()))
+            if (droppedfiles::hasImageEnding(path))
+                files << path;
+    return files;
+}
+
+void Form2::List1_Paste()
+{
+    if (ScreenMode != Screen::Register)
+        return;
+    const QStringList files = copiedImageFiles();
+    if (files.isEmpty()) {
+        messages::show(this,
+                       QStringLiteral("貼り付けられる画像ファイルがありません。"
+                                      "ファイルマネージャーで画像ファイル（.jpg .gif .bmp）をコピーしてください。"),
+                       QStringLiteral("画像の貼り付け"), QMessageBox::Information);
+        return;
+    }
+    List1_OLEDragDrop(files);
 }
 
 void Form2::List1_Click(int index)

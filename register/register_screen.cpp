@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -117,5 +118,12 @@ void Form2::connectRegister()
         default:
             return false;
         }
+    });
+    // Files copied in a file manager can be pasted where they would be dropped.
+    new EventHook(List1, [this](QEvent *event) {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            return false;
+        List1_Paste();
+        return true;
     });
 }

@@ -1,5 +1,5 @@
 // The image page of the help panel: its pop-up menu, a picture pasted from
-// the clipboard, saved as a BMP file into the Step 2 list (and registered
+// the clipboard, saved as a JPEG or BMP file into the Step 2 list (and registered
 // from there like a dropped file), or cleared; and list edit mode.
 
 #include "support/dialog_answerer.h"
@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -61,8 +62,9 @@ private slots:
     void pastedPictureIsShownToFit_data();
     void pastedPictureIsShownToFit();
     void pasteWithoutAPictureChangesNothing();
-    void savesABmpIntoTheList_data();
-    void savesABmpIntoTheList();
+    void pastedFilesWaitInTheList();
+    void savesThePictureAsItsNameSays_data();
+    void savesThePictureAsItsNameSays();
     void cancelledSaveListsNothing();
     void plainOkNeverSavesOverTheBook();
     void clearedPictureIsNotSaved();
@@ -167,6 +169,7 @@ void ImagePageTest::pastedPictureIsShownToFit()
     QCOMPARE(control<PictureBox>(&w, "Picture2")->picture().convertToFormat(QImage::Format_RGB32), copied);
 }
 
+// Text on the clipboard is no picture: the page says so and stays as it was.
 void ImagePageTest::pasteWithoutAPictureChangesNothing()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("文字だけ"));
@@ -175,25 +178,70 @@ void ImagePageTest::pasteWithoutAPictureChangesNothing()
     openImagePage(w);
     auto *image9 = control<ImageBox>(&w, "Image9");
     const QRect before = twips::rect(image9);
-    choosePictureCommand(w, dialogs, "cop");
+    dialogs.chooseMenuItem("cop");
+    dialogs.press(QMessageBox::Ok);
+    rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.last().text, QStringLiteral("貼り付けられる画像がありません。画像か、画像ファイルをコピーしてください。"));
     QCOMPARE(twips::rect(image9), before);
     QCOMPARE(control<PictureBox>(&w, "Picture2")->picture(), artwork::mousePicture());
+    QCOMPARE(w.ScreenMode, Screen::Start);
 }
 
-void ImagePageTest::savesABmpIntoTheList_data()
+// Files copied in a file manager, pasted on the image page or with Ctrl+V
+// on the Step 2 list, wait in the list as dropped files do.
+void ImagePageTest::pastedFilesWaitInTheList()
+{
+    const QString a = dir->filePath("a.jpg");
+    const QString c = dir->filePath("秋の 波.GIF");
+    auto *copied = new QMimeData;
+    copied->setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(dir->filePath("b.txt")), QUrl::fromLocalFile(c)});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    DialogAnswerer dialogs;
+    Form2 w;
+    openImagePage(w);
+    choosePictureCommand(w, dialogs, "cop");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(w.ScreenMode, Screen::Register);
+    QCOMPARE(entries(w.List1), (QStringList{a, c}));
+
+    // Ctrl+V on the list of a book open on Step 2.
+    dialogs.choose(book);
+    click(&w, "Command5");
+    clickAt(w.List1->viewport(), w.List1->viewport()->rect().bottomLeft() - QPoint(-5, 5));
+    QCOMPARE(w.focusWidget(), w.List1);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(entries(w.List1), (QStringList{a, c, a, c}));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("文字だけ"));
+    dialogs.press(QMessageBox::Ok);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(dialogs.seen.last().text.startsWith(QStringLiteral("貼り付けられる画像ファイルがありません。")));
+    QCOMPARE(w.List1->count(), 4);
+}
+
+void ImagePageTest::savesThePictureAsItsNameSays_data()
 {
     QTest::addColumn<bool>("paste");
-    QTest::newRow("pasted picture") << true;
-    QTest::newRow("nothing pasted: the mouse drawing") << false;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("pasted, .jpg: a JPEG") << true << "test.jpg" << "test.jpg";
+    QTest::newRow("pasted, .JPG: a JPEG") << true << "TEST.JPG" << "TEST.JPG";
+    QTest::newRow("pasted, .BMP: a bitmap") << true << "test.BMP" << "test.BMP";
+    QTest::newRow("pasted, no ending: a bitmap, named so") << true << "rocket" << "rocket.bmp";
+    QTest::newRow("pasted, .gif: a bitmap, named so") << true << "test.gif" << "test.gif.bmp";
+    QTest::newRow("nothing pasted: the mouse drawing") << false << "test.bmp" << "test.bmp";
 }
 
-void ImagePageTest::savesABmpIntoTheList()
+void ImagePageTest::savesThePictureAsItsNameSays()
 {
     QFETCH(bool, paste);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
     const QImage copied = picture({120, 80});
     QGuiApplication::clipboard()->setImage(copied);
-    const QString saved = dir->filePath("test.jpg");
     DialogAnswerer dialogs;
     Form2 w;
     // The book dialog was used last: the save dialog must not offer its file.
@@ -204,7 +252,7 @@ void ImagePageTest::savesABmpIntoTheList()
     if (paste)
         choosePictureCommand(w, dialogs, "cop");
     dialogs.chooseMenuItem("gh");
-    dialogs.choose(saved);
+    dialogs.choose(dir->filePath(typed));
     rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
 
@@ -214,14 +262,26 @@ void ImagePageTest::savesABmpIntoTheList()
     QCOMPARE(asked.text, QString());
     QCOMPARE(asked.folder, dir->path());
     QCOMPARE(asked.selectedFilter, kFilter);
-    // The file dialog shows the full-width spaces of the filter as plain ones.
-    QCOMPARE(asked.filters, (QStringList{kFilter, "画像ファイル (*.bmp) (*.bmp)", "画像ファイル (*.gif) (*.gif)",
-                                         "すべてのファイル (*.*) (*.*)"}));
+    // The file dialog shows the full-width space of the filter as a plain one.
+    QCOMPARE(asked.filters, (QStringList{kFilter, "画像ファイル (*.bmp) (*.bmp)"}));
     QCOMPARE(w.ScreenMode, Screen::Register);
-    QCOMPARE(entries(w.List1), QStringList{saved});
+    const QString path = dir->filePath(saved);
+    QCOMPARE(entries(w.List1), QStringList{path});
+    QVERIFY(!QFileInfo::exists(dir->filePath(typed)) || typed == saved);
     const QImage expected = paste ? copied : artwork::mousePicture().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(readFile(saved).startsWith("BM"));
-    QCOMPARE(readBmp(saved), expected);
+    if (saved.endsWith(".jpg", Qt::CaseInsensitive)) {
+        QVERIFY(readFile(path).startsWith("\xff\xd8"));
+        const QImage read = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(read.size(), expected.size());
+        // High quality: a pixel inside each colour is nearly its colour.
+        for (const QPoint at : {QPoint(60, 20), QPoint(60, 60)}) {
+            const QColor want = expected.pixelColor(at), got = read.pixelColor(at);
+            QVERIFY(qAbs(want.red() - got.red()) + qAbs(want.green() - got.green()) + qAbs(want.blue() - got.blue()) < 12);
+        }
+    } else {
+        QVERIFY(readFile(path).startsWith("BM"));
+        QCOMPARE(readBmp(path), expected);
+    }
 }
 
 void ImagePageTest::cancelledSaveListsNothing()
@@ -329,7 +389,7 @@ void ImagePageTest::asksBeforeReplacingAFile()
     rightClickPicture(w);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(dialogs.seen.at(2).text, QStringLiteral("「a.jpg」はすでにあります。\n上書きしますか？"));
-    QCOMPARE(readFile(saved).startsWith("BM"), replaced);
+    QCOMPARE(readFile(saved).startsWith("\xff\xd8"), replaced);
     QCOMPARE(entries(w.List1), replaced ? QStringList{saved} : QStringList{});
 }
 
