@@ -4,7 +4,9 @@
 #include "app/main_window.h"
 
 #include "app/state_captions.h"
+#include "platform/back_color.h"
 #include "platform/message_box.h"
+#include "platform/sample_folder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,8 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "platform/back_color.h"
+#include <QStandardPaths>
 
 namespace {
 
@@ -36,6 +37,32 @@ void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadRe
     messages::show(parent, text, QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
 }
 
+// Registering writes into the book's folder, and the sample's belongs to the
+// program (in a source tree, to the project). Its path in a copy of the
+// sample's folder among the person's documents, when the person wants one
+// and it could be made; otherwise empty.
+QString ownCopyOfTheSample(QWidget *parent, const QString &sampleFolder, const QString &path)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString copy =
+        samplefolder::freeFolder(QDir(documents).filePath(QStringLiteral("図鑑")), QFileInfo(sampleFolder).fileName());
+    const QString title = QStringLiteral("図鑑選択メッセージ");
+    if (messages::show(parent,
+                       QStringLiteral("これはプログラムについている見本の図鑑なので、そのままでは登録に使えません。\n"
+                                      "見本のフォルダーを\n%1\nにコピーして、コピーを開きますか？")
+                           .arg(QDir::toNativeSeparators(copy)),
+                       title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return {};
+    if (const QString reason = samplefolder::copyFolder(sampleFolder, copy); !reason.isEmpty()) {
+        messages::show(parent,
+                       QStringLiteral("%1\nに見本をコピーできませんでした。（%2）").arg(QDir::toNativeSeparators(copy), reason),
+                       title, QMessageBox::Warning);
+        return {};
+    }
+    return QDir(copy).filePath(QFileInfo(path).fileName());
+}
+
 } // namespace
 
 void Form2::OpenBook()
@@ -48,7 +75,15 @@ void Form2::OpenBook()
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.Flags = CommonDialog::kFileMustExist;
     CommonDialog1.ShowOpen(this);
-    if (!CommonDialog1.chosen()) {
+    QString path = CommonDialog1.FileName;
+    const QString sample = CommonDialog1.StartFolder;
+    if (CommonDialog1.chosen() && ScreenMode == Screen::Register && !sample.isEmpty()
+        && QFileInfo(path).canonicalPath() == sample) {
+        path = ownCopyOfTheSample(this, sample, path);
+        if (!path.isEmpty())
+            BookFolder = QFileInfo(path).absolutePath();
+    }
+    if (path.isEmpty()) {
         // No book is open any more: nothing may be read again or written.
         Book.BookPath.clear();
         bookOnDisk = {};
@@ -56,7 +91,6 @@ void Form2::OpenBook()
         colors::setBackColor(Command5, colors::kNextButton);
         return;
     }
-    const QString path = CommonDialog1.FileName;
     const bookfile::ReadResult read = bookfile::read(path);
     if (read.status == bookfile::ReadResult::Status::TooManyLines) {
         // Lines past the limit would be lost on the next save: the book is

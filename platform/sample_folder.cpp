@@ -1,6 +1,7 @@
 #include "platform/sample_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace samplefolder {
@@ -10,6 +11,33 @@ QString locate(const QString &programFolder, const QString &dataFromProgram)
     const QFileInfo folder(QDir(QDir(programFolder).filePath(dataFromProgram))
                                .filePath(QStringLiteral("tavinex3/samples/鳥類図鑑")));
     return folder.isDir() ? folder.canonicalFilePath() : QString();
+}
+
+QString freeFolder(const QString &parent, const QString &name)
+{
+    const QDir dir(parent);
+    QString candidate = dir.filePath(name);
+    for (int k = 2; QFileInfo::exists(candidate); ++k)
+        candidate = dir.filePath(QStringLiteral("%1_%2").arg(name).arg(k));
+    return candidate;
+}
+
+QString copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return QStringLiteral("フォルダ「%1」を作れません").arg(QDir::toNativeSeparators(to));
+    const QDir source(from), target(to);
+    for (const QString &name : source.entryList(QDir::Files)) {
+        QFile file(source.filePath(name));
+        const QString copy = target.filePath(name);
+        if (!file.copy(copy)) {
+            const QString reason = file.errorString();
+            QDir(to).removeRecursively();
+            return reason;
+        }
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return {};
 }
 
 } // namespace samplefolder

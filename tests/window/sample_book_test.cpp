@@ -1,6 +1,6 @@
 // The sample bird book a newcomer starts with: the first open dialog starts
 // in its folder, and the book opens, lists, shows its pictures and narrows
-// to the birds of the seashore.
+// to the birds of the seashore. To register into it, a copy is made.
 
 #include "support/dialog_answerer.h"
 #include "support/window_driver.h"
@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace testsupport;
@@ -44,6 +46,8 @@ private slots:
     void laterOpenStartsWhereTheLastBookWas();
     void hasTenItemsAndEveryPicture();
     void narrowsToTheSeashore();
+    void registeringOffersACopyOfTheSample_data();
+    void registeringOffersACopyOfTheSample();
 };
 
 void SampleBookTest::firstOpenStartsInTheSampleBook()
@@ -126,6 +130,62 @@ void SampleBookTest::narrowsToTheSeashore()
     QCOMPARE(labelText(w, "Label8"), QStringLiteral("イソヒヨドリ"));
     QCOMPARE(labelText(w, "Label7"), QStringLiteral("isohiyodori.gif"));
     QCOMPARE(control<ImageBox>(&w, "Image1")->picture().size(), QSize(640, 480));
+}
+
+void SampleBookTest::registeringOffersACopyOfTheSample_data()
+{
+    QTest::addColumn<bool>("agreed");
+    QTest::newRow("copy") << true;
+    QTest::newRow("declined") << false;
+}
+
+// The sample is the program's own: opened on Step 2 it is offered as a copy
+// among the person's documents, next to an earlier copy, and that copy is
+// opened; declined, nothing is opened. The sample itself stays as it is.
+void SampleBookTest::registeringOffersACopyOfTheSample()
+{
+    QFETCH(bool, agreed);
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(QDir(documents).filePath("図鑑/鳥類図鑑")));
+    const QStringList sampleFiles = QDir(sampleFolder()).entryList(QDir::Files);
+
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrg");
+    dialogs.choose(QStringLiteral("鳥類図鑑.tvx"));
+    dialogs.press(agreed ? QMessageBox::Yes : QMessageBox::No);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    qputenv("HOME", realHome);
+
+    const QString copy = QDir(documents).filePath("図鑑/鳥類図鑑_2");
+    const SeenDialog &asked = dialogs.seen.last();
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QVERIFY2(asked.text.contains(copy), qPrintable(asked.text));
+    QCOMPARE(QDir(sampleFolder()).entryList(QDir::Files), sampleFiles);
+    if (!agreed) {
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+        QCOMPARE(w.List2->count(), 0);
+        return;
+    }
+    QCOMPARE(w.Book.BookPath, QDir(copy).filePath("鳥類図鑑.tvx"));
+    QCOMPARE(w.RecordCount, 12);
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(QDir(copy).entryList(QDir::Files), sampleFiles);
+    for (const QString &name : sampleFiles) {
+        QFile original(QDir(sampleFolder()).filePath(name)), copied(QDir(copy).filePath(name));
+        QVERIFY(original.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), original.readAll());
+        QVERIFY(copied.permissions() & QFile::WriteOwner);
+    }
+    // The next dialog starts in the copy.
+    QCOMPARE(w.BookFolder, copy);
 }
 
 QTEST_MAIN(SampleBookTest)
