@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 using controls::indexed;
@@ -124,6 +125,16 @@ void Form2::createStepControls(QWidget *client)
     Text6 = make<QLineEdit>(client, "Text6", 4080, 4320, 2175, 375);
     Command11 = make<QPushButton>(client, "Command11", 6360, 4320, 1095, 375);
     Command11->setText(QStringLiteral("文字検索"));
+    // Step 2: pictures chosen in a file dialog, for whoever cannot drag, and
+    // a record to correct chosen by its number.
+    AddPictures = make<QPushButton>(client, "AddPictures", 4080, 4320, 1800, 375);
+    AddPictures->setText(QStringLiteral("画像を追加…"));
+    GoToRecord = make<QSpinBox>(client, "GoToRecord", 6000, 4320, 1455, 375);
+    GoToRecord->setPrefix(QStringLiteral("記録 "));
+    GoToRecord->setRange(1, bookfile::kMaxRecords);
+    // A number takes effect when it is complete: Enter, the arrows or leaving the box.
+    GoToRecord->setKeyboardTracking(false);
+    GoToRecord->setToolTip(QStringLiteral("番号を入れてEnterを押すと、その記録を修正できます"));
 
     Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);
     Label6 = label(client, "Label6", QStringLiteral("0"), 1050, 3120, 800, 300);

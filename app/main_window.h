@@ -37,6 +37,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabBar;
 class QToolButton;
 
@@ -99,6 +100,8 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
     QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
     QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
+    QPushButton *AddPictures = nullptr;               // Step 2: pictures from a file dialog
+    QSpinBox *GoToRecord = nullptr;                   // Step 2: the record to correct, by number
     std::array<QToolButton *, 4> Command6{};          // the start screen's picture buttons
     QListWidget *List1 = nullptr;                     // visible list
     QListWidget *List2 = nullptr;                     // hidden: the record list
@@ -249,6 +252,8 @@ public:
     // Files dropped on List1, as absolute paths; empty when the drop carried none.
     void List1_OLEDragDrop(const QStringList &files);
     void List1_Click(int index);
+    // "画像を追加…": image files chosen in a file dialog, taken as a drop.
+    void AddPictures_Click();
     // Ctrl+V on List1: image files copied in a file manager, taken as a drop.
     void List1_Paste();
     // The image files among the file addresses on the clipboard, in order.
@@ -277,6 +282,9 @@ public:
     void Command11_Click();
     void Command1_Click();
     void Command2_Click();
+    // A record number given in GoToRecord: shows that record as the stepping
+    // buttons would (the last one for a larger number).
+    void GoToRecord_Change(int number);
     // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
     void showListedRecord(int index);
     // Shows Book.RecordField in the record view (boxes, labels, combo texts).

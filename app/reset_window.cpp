@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 void Form2::ResetWindow()
@@ -60,6 +61,8 @@ void Form2::resetStepControls()
 
     Text6->hide();
     Command11->hide();
+    AddPictures->hide();
+    GoToRecord->hide();
     // The sieve's reset button is for a book on the look-up screen only.
     Command10->hide();
     Label6->setText(QStringLiteral("0"));

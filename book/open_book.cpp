@@ -107,7 +107,10 @@ void Form2::OpenBook()
     }
 
     loadBook(read);
-    Command10->show();
+    // The sieve's reset lists records in List1, which on the other screens
+    // holds the pictures waiting to be registered.
+    if (ScreenMode == Screen::LookUp)
+        Command10->show();
     Text2->setText(bookfile::bookNameFromPath(Book.BookPath));
     Label6->setText(QString::number(RecordCount));
     Command5->setText(captions::closeBook());

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace {
 
@@ -31,6 +33,10 @@ void showRecordAt(Form2 &w, int position)
     if (w.Command7->text() == helppanel::closeCaption())
         w.ShowEnlargedPicture();
     w.Label6->setText(QString::number(position));
+    if (w.ScreenMode == Form2::Screen::Register) {
+        const QSignalBlocker quiet(w.GoToRecord);
+        w.GoToRecord->setValue(position);
+    }
 }
 
 } // namespace
@@ -48,6 +54,17 @@ void Form2::Command1_Click()
     colourItemValues();
     if (Label6->text().toInt() <= 1)
         Command1->setText(captions::stop());
+}
+
+void Form2::GoToRecord_Change(int number)
+{
+    if (!BookOpen || List2->count() == 0)
+        return;
+    const int position = qMin(number, List2->count());
+    Command1->setText(position <= 1 ? captions::stop() : captions::back());
+    Command2->setText(position >= List2->count() ? captions::stop() : captions::forward());
+    showRecordAt(*this, position);
+    colourItemValues();
 }
 
 void Form2::Command2_Click()

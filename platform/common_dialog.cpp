@@ -64,7 +64,9 @@ int CommonDialog::show(QWidget *parent, bool save)
     QFileDialog &dialog = *m_dialog;
     dialog.setWindowTitle(DialogTitle);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save || !(Flags & kFileMustExist) ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save || !(Flags & kFileMustExist) ? QFileDialog::AnyFile
+                       : Flags & kAllowMultiSelect           ? QFileDialog::ExistingFiles
+                                                             : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(Filter);
     dialog.setNameFilters(filters.isEmpty() ? QStringList{QStringLiteral("*")} : filters);
     if (!filters.isEmpty())
@@ -99,7 +101,10 @@ int CommonDialog::show(QWidget *parent, bool save)
         name->completer()->popup()->hide();
     if (!m_chosen)
         return CancelError ? kCancelError : 0;
-    FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    FileNames.clear();
+    for (const QString &file : dialog.selectedFiles())
+        FileNames << QDir::toNativeSeparators(file);
+    FileName = FileNames.constFirst();
     m_currentFolder = QFileInfo(FileName).absolutePath();
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 class QWidget;
@@ -16,12 +17,15 @@ public:
     static constexpr int kCancelError = 32755;
     // Only names of existing files are accepted (restricts the open dialog).
     static constexpr int kFileMustExist = 0x1000;
+    // Several files may be chosen at once (an open dialog): see FileNames.
+    static constexpr int kAllowMultiSelect = 0x200;
 
     // currentFolder is where dialogs start when FileName names no folder;
     // after a choice it becomes the chosen file's folder.
     explicit CommonDialog(QString &currentFolder);
 
     QString FileName;     // proposed before, the chosen full path after
+    QStringList FileNames;   // every chosen full path, in the order chosen
     QString DialogTitle;
     QString Filter;       // "description|pattern|description|pattern|..."
     int FilterIndex = 1;  // 1-based entry of Filter selected first

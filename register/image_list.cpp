@@ -47,6 +47,24 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
     Label18->setText(QStringLiteral("リストから登録する画像をクリックしてください。"));
 }
 
+void Form2::AddPictures_Click()
+{
+    if (Command5->text() == captions::openBook()) {
+        messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("メッセージ"),
+                       QMessageBox::Information);
+        return;
+    }
+    CommonDialog1.DialogTitle = QStringLiteral("登録する画像を選ぶ");
+    CommonDialog1.Filter = QStringLiteral("画像ファイル(*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp;*.JPG;*.GIF;*.BMP");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.FileName.clear();
+    CommonDialog1.Flags = CommonDialog::kFileMustExist | CommonDialog::kAllowMultiSelect;
+    CommonDialog1.CancelError = false;
+    CommonDialog1.ShowOpen(this);
+    if (CommonDialog1.chosen())
+        List1_OLEDragDrop(CommonDialog1.FileNames);
+}
+
 QStringList Form2::copiedImageFiles()
 {
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 void Form2::ShowRegisterScreen()
@@ -50,7 +51,7 @@ void Form2::ShowRegisterScreen()
     Command3->setText(QStringLiteral("登録"));
     Command4->setText(QStringLiteral("キャンセル"));
     Command5->setText(captions::openBook());
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18})
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18, AddPictures, GoToRecord})
         w->show();
     Label4->hide();
     Text2->setEnabled(false);
@@ -89,6 +90,8 @@ void Form2::connectRegister()
     connect(Picture1, &PictureBox::pictureChanged, this, &Form2::Picture1_Change);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(AddPictures, &QPushButton::clicked, this, &Form2::AddPictures_Click);
+    connect(GoToRecord, &QSpinBox::valueChanged, this, &Form2::GoToRecord_Change);
     connect(List1, &QListWidget::clicked, this, [this](const QModelIndex &index) { List1_Click(index.row()); });
     for (QLineEdit *box : {Text4, Text7, Text8})
         keepTextAs(box, booktext::storableValue);

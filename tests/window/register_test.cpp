@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -81,6 +82,8 @@ private slots:
     void registersANewRecord();
     void sameNameFromTwoFolders();
     void correctsARecord();
+    void addsPicturesChosenInADialog();
+    void goesToARecordByItsNumber();
     void actionButtonWorksOnTheNextScreen();
     void steppingStopsAtTheEnds();
     void steppingWorksAfterAnotherBook();
@@ -428,6 +431,59 @@ void RegisterTest::actionButtonWorksOnTheNextScreen()
     chooseMenu(&w, "zrs");
     QCOMPARE(caption(&w, "Command3"), QStringLiteral("表示画像印刷"));
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    VERIFY_DIALOGS(*dialogs);
+}
+
+// For whoever cannot drag: several pictures chosen at once in a file dialog
+// wait in the list as dropped ones do.
+void RegisterTest::addsPicturesChosenInADialog()
+{
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrg");
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "AddPictures");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.last().text, QStringLiteral("登録する図鑑を開いてください"));
+
+    dialogs->choose(makeBook(2));
+    click(&w, "Command5");
+    // The sieve's reset would put record names among the waiting pictures.
+    QVERIFY(!control<QWidget>(&w, "Command10")->isVisible());
+    const QString a = photo("a.jpg"), c = photo("秋の 波.BMP");
+    dialogs->choose(QStringLiteral("\"%1\" \"%2\"").arg(a, c));
+    click(&w, "AddPictures");
+    VERIFY_DIALOGS(*dialogs);
+    const SeenDialog &asked = dialogs->seen.last();
+    QCOMPARE(asked.title, QStringLiteral("登録する画像を選ぶ"));
+    QVERIFY(!asked.save);
+    QCOMPARE(entries(w.List1), (QStringList{a, c}));
+    QCOMPARE(caption(&w, "Command3"), captions::newRecord());
+    clickListEntry(&w, "List1", 1);
+    QCOMPARE(text(w, "Text7"), QStringLiteral("秋の 波.BMP"));
+}
+
+void RegisterTest::goesToARecordByItsNumber()
+{
+    Form2 w;
+    open(w, makeBook(5));
+    typeText(&w, "GoToRecord", "2");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("2"));
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥2"));
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    QCOMPARE(caption(&w, "Command1"), captions::back());
+    QCOMPARE(caption(&w, "Command2"), captions::forward());
+    // Past the last record: the last one.
+    typeText(&w, "GoToRecord", "99");
+    pressKey(Qt::Key_Return);
+    QCOMPARE(label(w, "Label6"), QStringLiteral("5"));
+    QCOMPARE(caption(&w, "Command2"), captions::stop());
+    // The stepping buttons move the number along.
+    click(&w, "Command1");
+    QCOMPARE(control<QSpinBox>(&w, "GoToRecord")->value(), 4);
+    QCOMPARE(text(w, "Text8"), QStringLiteral("鳥4"));
     VERIFY_DIALOGS(*dialogs);
 }
 
