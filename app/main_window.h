@@ -131,6 +131,7 @@ public:
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *Command101 = nullptr, *Command102 = nullptr;
     QPushButton *Command103 = nullptr;   // the booklet PDF
+    QLabel *ExportStatus = nullptr;      // what the last export wrote, and where
     ImageBox *Image3 = nullptr;
     // enlarged picture and printing page
     ImageBox *Image2 = nullptr;
@@ -321,6 +322,9 @@ public:
     // offers to show the look-up screen.
     bool recordsListedForExport();
     void Label24_Change(const QString &caption);
+    // Says on the export page that kind of file was written at path; an
+    // empty path clears the line.
+    void showExportStatus(const QString &kind, const QString &path);
     void WriteHtmlFile();
     void BuildHtmlTables();
     // enlarged picture and printing page

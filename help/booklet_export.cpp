@@ -77,8 +77,11 @@ void Form2::Command103_Click()
     // A cancelled booklet is dropped with the unfinished file; the old one stays.
     if (outcome == booklet::Outcome::Cancelled)
         return;
+    showExportStatus({}, {});
     if (outcome == booklet::Outcome::Failed)
         tellBookletNotWritten(this, path, QStringLiteral("PDF を作れません"));
     else if (!file.commit())
         tellBookletNotWritten(this, path, file.errorString());
+    else
+        showExportStatus(QStringLiteral("PDFファイル"), path);
 }

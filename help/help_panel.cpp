@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -118,4 +120,17 @@ void Form2::Image1_Click()
     TabStrip1->setCurrentIndex(kEnlargedTab);
     // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
     Command7->setText(helppanel::closeCaption());
+}
+
+void Form2::showExportStatus(const QString &kind, const QString &path)
+{
+    if (path.isEmpty()) {
+        ExportStatus->clear();
+        ExportStatus->setToolTip({});
+        return;
+    }
+    const QString text = QStringLiteral("%1を書き出しました：%2").arg(kind, QDir::toNativeSeparators(path));
+    // One line: a long path loses its middle, and the whole shows on pointing.
+    ExportStatus->setText(ExportStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, ExportStatus->width()));
+    ExportStatus->setToolTip(text);
 }

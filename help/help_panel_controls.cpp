@@ -92,6 +92,9 @@ void Form2::createHelpPanel(QWidget *client)
     colors::setBackColor(Command102, colors::kNextButton);
     Command103 = make<QPushButton>(Frame101, "Command103", 3480, 7680, 1920, 560);
     Command103->setText(QStringLiteral("PDF書出し"));
+    // What the last export wrote, and where: a line to read, not a box to close.
+    ExportStatus = label(Frame101, "ExportStatus", {}, 240, 8250, 6855, 270);
+    colors::setTextColor(ExportStatus, QColor(0, 96, 0));
 
     // The enlarged picture and printing page.
     Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);

@@ -133,9 +133,12 @@ void Form2::WriteHtmlFile()
     }
     const QString error = diskfile::saveAtomically(HtmlPath, *bytes);
     if (!error.isEmpty()) {
+        showExportStatus({}, {});
         tellNotWritten(this, HtmlPath, error);
         HtmlLaunchAllowed = false;
+        return;
     }
+    showExportStatus(QStringLiteral("HTMLファイル"), HtmlPath);
 }
 
 void Form2::BuildHtmlTables()

@@ -10,6 +10,7 @@
 #include "tools/exif_jpeg.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -149,6 +150,9 @@ void BookletTest::writesFourRecordsAPage()
     // The page number "1 / n", its blanks as a reader keeps them.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b1\\s*/\\s*%1\\b").arg(pages))));
     QCOMPARE(otherFiles(), QStringList{shownTitle + ".pdf"});
+    // The page says what was written, and where, without a box to close.
+    QCOMPARE(control<QLabel>(&w, "ExportStatus")->toolTip(), QStringLiteral("PDFファイルを書き出しました：") + pdf);
+    QVERIFY(control<QLabel>(&w, "ExportStatus")->isVisible());
 }
 
 void BookletTest::printsPicturesUprightAndSharp()

@@ -317,6 +317,7 @@ void HtmlExportTest::writesThePageForTheList()
     QCOMPARE(asked.filters, QStringList{"htmlファイル(*.html;*.htm) (*.html *.htm)"});
     QCOMPARE(readFile(html), page);
     QCOMPARE(w.HtmlPath, QDir::toNativeSeparators(html));
+    QCOMPARE(control<QLabel>(&w, "ExportStatus")->toolTip(), QStringLiteral("HTMLファイルを書き出しました：") + html);
     QCOMPARE(browser->opened, QList<QUrl>{QUrl::fromLocalFile(html)});
     QCOMPARE(w.HtmlBody, QString());
     QCOMPARE(control<QLabel>(&w, "Label24")->text(), QString());
