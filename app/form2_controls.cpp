@@ -9,6 +9,7 @@
 #include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/controls.h"
+#include "platform/full_text_tip.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/trigger_label.h"
@@ -204,4 +205,14 @@ void Form2::createStepControls(QWidget *client)
     Label20 = label(client, "Label20", {}, 2600, 9040, 600, 330);
     // The keyboard reaches the help button last, as when it was made last.
     setTabOrder(Command10, Command7);
+
+    // Names, comments, items and values longer than their boxes show whole
+    // when the pointer rests on them.
+    for (QWidget *box : std::initializer_list<QWidget *>{Text2, Text4, Text7, Text8, Label4, Label7, Label8})
+        fulltexttip::showWhenCut(box);
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        fulltexttip::showWhenCut(Text1[i]);
+        fulltexttip::showWhenCut(Combo1[i]);
+    }
+    fulltexttip::showEntriesWhenCut(List1);
 }

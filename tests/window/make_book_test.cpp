@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <memory>
 
@@ -88,6 +89,7 @@ private slots:
     void failedWriteKeepsTheBook_data();
     void failedWriteKeepsTheBook();
     void savingIntoAMissingFolderSaysSo();
+    void longTextShowsWholeWhereThePointerRests();
     void refusesABookOverTheLimit();
 
 private:
@@ -652,6 +654,30 @@ void MakeBookTest::savingIntoAMissingFolderSaysSo()
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(w.DirtyFlag);
     QCOMPARE(caption(&w, "Command3"), captions::save());
+}
+
+// A major name longer than its box shows whole as a tooltip where the
+// pointer rests; one that fits shows none.
+void MakeBookTest::longTextShowsWholeWhereThePointerRests()
+{
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zmk");
+    const QString longName = QStringLiteral("住んでいるところ（見かけた季節の環境）");
+    typeText(&w, "Text1(0)", longName);
+    typeText(&w, "Text1(1)", QStringLiteral("大きさ"));
+    // Tooltips show in the active window, as the one a person works in is.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget *cut = control<QWidget>(&w, "Text1(0)");
+    QTest::mouseMove(cut, cut->rect().center());
+    QTRY_COMPARE(QToolTip::text(), longName);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QWidget *fits = control<QWidget>(&w, "Text1(1)");
+    QTest::mouseMove(fits, fits->rect().center());
+    QTest::qWait(1000);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void MakeBookTest::refusesABookOverTheLimit()
