@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -53,7 +54,7 @@ void Form2::ensureStepControls()
 {
     if (Frame1)
         return;
-    createStepControls(centralWidget());
+    createStepControls(m_client);
     connectBook();
     connectMake();
     connectRegister();
@@ -68,8 +69,25 @@ void Form2::ensureStepControls()
 void Form2::setWindowWidthTwips(int width)
 {
     m_widthTwips = width;
-    const int height = centralWidget()->minimumHeight() + menuBar()->sizeHint().height();
-    setFixedSize(twips::toPixels(width), height);
+    m_client->setFixedWidth(twips::toPixels(width));
+    const QSize wanted(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    // Never larger than the screen's free area, the window's frame included.
+    const QRect free = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(wanted.boundedTo(free.size() - frame));
+    keepOnScreen();
+}
+
+void Form2::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    const QRect free = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = qMax(free.left(), qMin(frame.left(), free.right() + 1 - frame.width()));
+    const int y = qMax(free.top(), qMin(frame.top(), free.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
 }
 
 int Form2::windowWidthTwips() const
@@ -97,6 +115,13 @@ void Form2::Command6_Click(int index)
 void Form2::Command12_Click()
 {
     close();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Only a shown window has its frame, which must fit on the screen too.
+    QTimer::singleShot(0, this, [this] { setWindowWidthTwips(m_widthTwips); });
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -37,14 +38,21 @@ constexpr int kClientHeight = 9600;
 
 void Form2::createControls()
 {
-    auto *client = new QWidget(this);
+    // The controls keep their places; on a screen too small for the window,
+    // the window scrolls them instead of leaving the screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Form2Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *client = new QWidget;
     client->setObjectName(QStringLiteral("Form2Client"));
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    m_client = client;
     createStartScreen(client);
     // The window's height stays; its width (set by ResetWindow) tells
     // whether the panel is open.
-    client->setMinimumHeight(twips::toPixels(kClientHeight));
+    client->setFixedHeight(twips::toPixels(kClientHeight));
 }
 
 void Form2::createStartScreen(QWidget *client)

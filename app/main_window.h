@@ -180,7 +180,11 @@ public:
     void Command12_Click();
     // Runs action at once, or after the user agreed to drop unsaved changes.
     void runGuarded(const std::function<void()> &action);
+    // Sets the width of the window's content; the window is as large as its
+    // content, but never larger than the screen's free area, and is moved
+    // back onto it where it stands out.
     void setWindowWidthTwips(int width);
+    void keepOnScreen();
     int windowWidthTwips() const;
 
     // ==== book/: opening and writing the book, and the buttons shared by the screens ====
@@ -342,6 +346,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // app/ builds the window's controls and menus, help/ the panel's; each
@@ -365,5 +370,7 @@ private:
     void connectHelpPanel();
     void connectImagePage();
 
+    // Where every control lies, inside the window's scroll area.
+    QWidget *m_client = nullptr;
     int m_widthTwips = 0;
 };

@@ -47,7 +47,7 @@ void Form2::ensureHelpPanel()
     ensureStepControls();
     if (TabStrip1)
         return;
-    createHelpPanel(centralWidget());
+    createHelpPanel(m_client);
     connectHelpPanel();
     // A control made on a window already shown waits hidden until told;
     // the pages stay hidden until their tab is chosen.

@@ -319,7 +319,7 @@ void HelpPanelTest::pageContentsFit()
     Form2 w;
     w.show();
     click(&w, "Command7");
-    const QRect client = w.centralWidget()->rect();
+    const QRect client = control<QWidget>(&w, "Form2Client")->rect();
     for (const char *name : {"TabStrip1", "Frame101", "Frame2", "Frame301", "Frame5"})
         QVERIFY2(client.contains(control<QWidget>(&w, name)->geometry()), name);
     for (const char *pageName : kPages) {

@@ -1,0 +1,118 @@
+// The window on a small screen (1024 × 700 pixels), at 100 %, 150 % and
+// 200 % (run three times, with QT_SCALE_FACTOR 1, 1.5 and 2). The window
+// never grows past the screen's free area; what does not fit is reached by
+// scrolling, with every control at its place; opening the help panel moves
+// the window back onto the screen.
+
+#include "support/window_driver.h"
+
+#include "platform/twips.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+using namespace testsupport;
+
+namespace {
+
+QRect freeArea(const QWidget &w) { return w.screen()->availableGeometry(); }
+
+// Whether a person sees the whole part of a control: inside the scrolled view.
+bool inView(Form2 &w, QWidget *shownControl, QRect part)
+{
+    auto *scroll = control<QScrollArea>(&w, "Form2Scroll");
+    return scroll->viewport()->rect().contains(part.translated(shownControl->mapTo(scroll->viewport(), QPoint(0, 0))));
+}
+
+// Clicks a scroll bar's track beside its handle, on the side of the part
+// of a control, as a person pages there, until the part is in view along
+// the bar or the bar cannot go further.
+void pageTowards(Form2 &w, QWidget *wanted, QRect part, QScrollBar *bar)
+{
+    auto *viewport = control<QScrollArea>(&w, "Form2Scroll")->viewport();
+    const bool across = bar->orientation() == Qt::Horizontal;
+    for (int page = 0; page < 20; ++page) {
+        const QRect at = part.translated(wanted->mapTo(viewport, QPoint(0, 0)));
+        const int start = across ? at.left() : at.top();
+        const int end = across ? at.right() : at.bottom();
+        const int room = across ? viewport->width() : viewport->height();
+        if (start >= 0 && end < room)
+            return;
+        const bool back = start < 0;
+        if (back ? bar->value() == bar->minimum() : bar->value() == bar->maximum())
+            return;
+        const int along = back ? 20 : (across ? bar->width() : bar->height()) - 20;
+        clickAt(bar, across ? QPoint(along, bar->height() / 2) : QPoint(bar->width() / 2, along));
+    }
+}
+
+} // namespace
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowStaysOnTheScreen();
+    void everyControlCanBeReached();
+    void helpPanelMovesTheWindowBack();
+};
+
+void SmallScreenTest::windowStaysOnTheScreen()
+{
+    Form2 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY2(freeArea(w).contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1×%2").arg(w.frameGeometry().width()).arg(w.frameGeometry().height())));
+    chooseMenu(&w, "zrs");
+    click(&w, "Command7");
+    QTRY_VERIFY(freeArea(w).contains(w.frameGeometry()));
+    // The controls keep their places inside the window.
+    QCOMPARE(twips::left(control<QWidget>(&w, "Command3")), 120);
+    QCOMPARE(twips::top(control<QWidget>(&w, "Command3")), 8160);
+    QCOMPARE(control<QWidget>(&w, "Form2Client")->width(), twips::toPixels(16000));
+}
+
+// The help panel's 取り消し and the guide's tab, and Step 3's buttons, are
+// reached by scrolling where the screen is too small for them.
+void SmallScreenTest::everyControlCanBeReached()
+{
+    Form2 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    chooseMenu(&w, "zrs");
+    click(&w, "Command7");
+    auto *scroll = control<QScrollArea>(&w, "Form2Scroll");
+    auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    const QList<std::pair<QWidget *, QRect>> wanted{
+        {control<QWidget>(&w, "Command102"), control<QWidget>(&w, "Command102")->rect()},
+        {control<QWidget>(&w, "Command5"), control<QWidget>(&w, "Command5")->rect()},
+        {tabs, tabs->tabRect(3)},   // the operation guide's tab
+        {control<QWidget>(&w, "Command7"), control<QWidget>(&w, "Command7")->rect()}};
+    for (const auto &[shown, part] : wanted) {
+        pageTowards(w, shown, part, scroll->horizontalScrollBar());
+        pageTowards(w, shown, part, scroll->verticalScrollBar());
+        QVERIFY2(inView(w, shown, part), qPrintable(shown->objectName()));
+    }
+}
+
+void SmallScreenTest::helpPanelMovesTheWindowBack()
+{
+    Form2 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect free = freeArea(w);
+    // Put where the narrow window fits, against the screen's right edge.
+    w.move(free.right() + 1 - w.frameGeometry().width(), free.top());
+    QTRY_COMPARE(w.frameGeometry().right(), free.right());
+    click(&w, "Command7");
+    QTRY_VERIFY2(free.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                   .arg(w.frameGeometry().x())
+                                                                   .arg(w.frameGeometry().y())
+                                                                   .arg(w.frameGeometry().width())
+                                                                   .arg(w.frameGeometry().height())));
+}
+
+QTEST_MAIN(SmallScreenTest)
+#include "small_screen_test.moc"
