@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -70,11 +71,23 @@ void Form2::setWindowWidthTwips(int width)
 {
     m_widthTwips = width;
     m_client->setFixedWidth(twips::toPixels(width));
-    const QSize wanted(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
+    QSize wanted(m_client->width(), m_client->height() + menuBar()->sizeHint().height());
     // Never larger than the screen's free area, the window's frame included.
+    // The free area's size can read a pixel more than the screen has (Qt on
+    // X reads 1025 × 701 for 1024 × 700 once a scale factor is set, and 513
+    // at 200 %): a pixel less keeps the window on the screen.
     const QRect free = screen()->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(wanted.boundedTo(free.size() - frame));
+    const QSize room = free.size() - frame - QSize(1, 1);
+    // A window cut in one direction makes room for the scroll bar it then
+    // shows, so that the other direction needs none where it fits.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize cut = wanted.boundedTo(room);
+    if (cut.height() < wanted.height())
+        wanted.rwidth() += bar;
+    if (cut.width() < wanted.width())
+        wanted.rheight() += bar;
+    setFixedSize(wanted.boundedTo(room));
     keepOnScreen();
 }
 
