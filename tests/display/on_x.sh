@@ -1,0 +1,111 @@
+# What the display tests share; sourced by each of them, with screen set
+# to the size of its display (WIDTHxHEIGHT): `screen=1024x700; . on_x.sh`.
+#
+# Started as `SCRIPT PROGRAM`, the script runs itself again under xvfb-run
+# with a screen of that size in a private home; it exits 77
+# (skipped) only when the display tools are not installed at all (`make
+# test` installs them). Under xvfb-run (`SCRIPT --on-display PROGRAM WORK`)
+# it sets program, work and the helpers below, and goes on.
+#
+# The controls are found where the window places them: every control's
+# rectangle is given in twips (15 to one pixel) of the client area, as in
+# app/form2_controls.cpp, and the client area starts below the menu bar.
+
+script=$0
+if [ "${1-}" != --on-display ]; then
+    program=$(realpath "$1")
+    for tool in xvfb-run Xvfb xauth xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool)"
+            exit 77
+        fi
+    done
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -m 700 "$work/home" "$work/runtime" "$work/books"
+    # -a takes the first free display from a number of this run's own, so
+    # that runs started together seldom reach for the same one.
+    status=0
+    HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
+        XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/runtime \
+        xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" \
+        sh "$script" --on-display "$program" "$work" || status=$?
+    # xvfb-run stops its X server without waiting for it: the server's lock
+    # file goes when it has ended.
+    if [ -s "$work/display" ]; then
+        for _ in $(seq 50); do
+            [ -e "/tmp/.X$(cat "$work/display")-lock" ] || break
+            sleep 0.1
+        done
+    fi
+    exit $status
+fi
+
+# From here on, under xvfb-run.
+program=$2
+work=$3
+echo "${DISPLAY#:}" >"$work/display"
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_IM_MODULE XMODIFIERS
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null && echo "The program is no longer running."
+    if [ -s "$work/program.log" ]; then
+        echo "--- the program's output:"
+        cat "$work/program.log"
+    fi
+    exit 1
+}
+
+# Starts the program in the folder $1 and waits for its start screen; sets
+# pid, wid (its window) and menu (the menu bar's height).
+start() {
+    (cd "$1" && exec "$program") >"$work/program.log" 2>&1 &
+    pid=$!
+    trap 'kill $pid 2>/dev/null && wait $pid 2>/dev/null || :' EXIT
+    wid=$(window 'Tavinex-3') || fail "the start screen did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    menu=$((HEIGHT - 640))
+    # No window manager runs here to give the shown window the keyboard focus.
+    xdotool windowfocus --sync "$wid"
+}
+
+# Waits up to 15 s for a shown window whose title matches $1 and prints its id.
+window() {
+    found=$(timeout 15 xdotool search --sync --onlyvisible --name "$1") || return 1
+    echo "$found" | head -n 1
+}
+
+# click LEFT TOP WIDTH HEIGHT: clicks the middle of a control, its rectangle
+# in twips of the client area. A person's first key never follows a click
+# as closely as xdotool's would: the pause lets the program finish with the
+# click (the name box selects its placeholder a moment after it).
+click() {
+    xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) \
+        click 1 sleep 0.2
+}
+
+# enter TEXT [Return]: types into the control that has the focus.
+enter() {
+    xdotool type --delay 40 "$1"
+    if [ $# -gt 1 ]; then
+        xdotool key Return
+    fi
+}
+
+# Types a path into the file dialog titled $1 and presses Enter there.
+answer_dialog() {
+    dialog=$(window "$1") || fail "the dialog $1 did not open"
+    xdotool windowfocus --sync "$dialog" sleep 0.2
+    enter "$2" Return
+    sleep 0.5
+}
+
+# Whether the window's outer rectangle lies on the screen.
+on_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    set -- $(xdotool getdisplaygeometry)
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$1" ] && [ $((Y + HEIGHT)) -le "$2" ]
+}
