@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 void Form2::ShowLookUpScreen()
@@ -30,6 +31,9 @@ void Form2::ShowLookUpScreen()
     Label6->setText(QStringLiteral("0"));
     Text6->show();
     Command11->show();
+    // Step 2's controls at the search box's place.
+    AddPictures->hide();
+    GoToRecord->hide();
     ClearLists();
     Frame1->setTitle(QStringLiteral("分類項目選択"));
     for (int i = 0; i < bookfile::kItemCount; ++i) {

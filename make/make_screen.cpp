@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,6 +29,8 @@ void Form2::ShowMakeScreen()
     Text6->hide();
     Command11->hide();
     Command10->hide();
+    AddPictures->hide();
+    GoToRecord->hide();
     Command4->setEnabled(true);
     ClearLists();
     Frame1->setTitle(QStringLiteral("分類項目作成"));

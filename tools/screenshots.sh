@@ -14,12 +14,17 @@ tool=$build/bin/screenshot
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The pictures show a person's own copy of the sample book: the sample
+# itself is offered as a copy when it is opened to register into.
+mkdir "$work/books"
+cp -r "$top/samples/鳥類図鑑" "$work/books/"
+
 shoot() {   # shoot SCALE OUTDIR
     mkdir -m 700 "$work/$1"
     mkdir -p "$2"
     set -- "$1" "$(cd "$2" && pwd)"
     XDG_CONFIG_HOME=$work/$1 XDG_RUNTIME_DIR=$work/$1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 LANG=C.UTF-8 \
-        xvfb-run -a -s "-screen 0 2600x1800x24" "$tool" "$top/samples/鳥類図鑑" "$2"
+        xvfb-run -a -s "-screen 0 2600x1800x24" "$tool" "$work/books/鳥類図鑑" "$2"
     # The booklet's first page as a picture, 60 pixels an inch for each 100 %.
     pdftoppm -png -r $((60 * $1)) -f 1 -l 1 -singlefile "$2/booklet.pdf" "$2/booklet"
     rm "$2/booklet.pdf"

@@ -36,6 +36,7 @@ private slots:
     void startsOnTheStartScreen();
     void menuItemsReachTheirScreens_data();
     void menuItemsReachTheirScreens();
+    void eachScreenShowsOnlyItsOwnControls();
     void startScreenItemsWorkBeforeAnyStepScreen_data();
     void startScreenItemsWorkBeforeAnyStepScreen();
     void startButtonsLeaveTheStartScreen_data();
@@ -126,6 +127,28 @@ void ShellTest::menuItemsReachTheirScreens()
     chooseItem(w, "do1sg");
     QCOMPARE(w.ScreenMode, Screen::Start);
     QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
+}
+
+// Step 2's picture button and record number share their place with Step 3's
+// search box: whichever screen comes next, by whichever route, shows its own.
+void ShellTest::eachScreenShowsOnlyItsOwnControls()
+{
+    Form2 w;
+    w.show();
+    const auto shown = [&w] {
+        QStringList names;
+        for (const char *name : {"AddPictures", "GoToRecord", "Text6", "Command11", "Command10"})
+            if (control<QWidget>(&w, name)->isVisible())
+                names << QString::fromLatin1(name);
+        return names;
+    };
+    for (const char *item : {"zrg", "zrs", "zmk", "zrg", "zmk", "zrs", "zrg"}) {
+        chooseMenu(&w, item);
+        const QStringList expected = w.ScreenMode == Screen::Register ? QStringList{"AddPictures", "GoToRecord"}
+                                     : w.ScreenMode == Screen::LookUp ? QStringList{"Text6", "Command11"}
+                                                                      : QStringList{};
+        QCOMPARE(shown(), expected);
+    }
 }
 
 void ShellTest::startScreenItemsWorkBeforeAnyStepScreen_data()
