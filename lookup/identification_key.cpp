@@ -1,0 +1,126 @@
+#include "lookup/identification_key.h"
+
+#include "book/book_file.h"
+#include "book/book_lines.h"
+#include "lookup/look_up_rules.h"
+
+#include <QHash>
+
+#include <array>
+#include <cmath>
+
+namespace idkey {
+namespace {
+
+QString chosenValue(const QString &recordLine, int item)
+{
+    return booklines::splitRecordLine(recordLine)[booklines::kFirstValue + item];
+}
+
+} // namespace
+
+bool keeps(const QString &recordLine, const Pick &pick, bool itemOnly)
+{
+    return itemOnly ? chosenValue(recordLine, pick.item) == pick.value : lookup::lineMatches(recordLine, pick.value);
+}
+
+QStringList kept(const QStringList &recordLines, const Pick &pick, bool itemOnly)
+{
+    return keptByAll(recordLines, {pick}, itemOnly);
+}
+
+QList<int> counts(const QStringList &recordLines, int item, const QStringList &values, bool itemOnly)
+{
+    QList<int> result;
+    result.reserve(values.size());
+    for (const QString &value : values) {
+        int count = 0;
+        for (const QString &line : recordLines)
+            count += keeps(line, {item, value}, itemOnly) ? 1 : 0;
+        result << count;
+    }
+    return result;
+}
+
+QStringList keptByAll(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly)
+{
+    QStringList result;
+    for (const QString &line : recordLines) {
+        bool all = true;
+        for (const Pick &pick : picks)
+            all = all && keeps(line, pick, itemOnly);
+        if (all)
+            result << line;
+    }
+    return result;
+}
+
+int bestNextItem(const QStringList &recordLines)
+{
+    if (recordLines.size() < 2)
+        return -1;
+    std::array<QHash<QString, int>, bookfile::kItemCount> groups;
+    for (const QString &line : recordLines) {
+        const booklines::RecordFields fields = booklines::splitRecordLine(line);
+        for (int item = 0; item < bookfile::kItemCount; ++item)
+            ++groups[item][fields[booklines::kFirstValue + item]];
+    }
+    int best = -1;
+    double bestEntropy = 0;
+    const double total = recordLines.size();
+    for (int item = 0; item < bookfile::kItemCount; ++item) {
+        double entropy = 0;
+        for (const int size : std::as_const(groups[item])) {
+            const double share = size / total;
+            entropy -= share * std::log2(share);
+        }
+        // A single group (every line alike) has no entropy and is never best.
+        if (groups[item].size() > 1 && entropy > bestEntropy + 1e-12) {
+            best = item;
+            bestEntropy = entropy;
+        }
+    }
+    return best;
+}
+
+Relief deadEndRelief(const QStringList &bookLines, const QList<Pick> &picks, bool itemOnly)
+{
+    Relief relief;
+    for (int dropped = 0; dropped + 1 < picks.size(); ++dropped) {
+        QList<Pick> others = picks;
+        others.removeAt(dropped);
+        const int count = keptByAll(bookLines, others, itemOnly).size();
+        if (count > relief.count)
+            relief = {dropped, count};
+    }
+    return relief;
+}
+
+QString folded(const QString &text)
+{
+    // Compatibility composition makes full-width ASCII and the ideographic
+    // space half width, and half-width katakana full width with their voiced
+    // marks composed.
+    QString result = text.normalized(QString::NormalizationForm_KC);
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        // Hiragana ぁ to ゖ and the iteration marks ゝ ゞ, as katakana.
+        if ((u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E)
+            c = QChar(char16_t(u + 0x60));
+    }
+    return result.toCaseFolded();
+}
+
+QStringList looseSearchLines(const QStringList &recordLines, const QString &searchText)
+{
+    if (lookup::asksForAllRecords(searchText))
+        return recordLines;
+    const QString wanted = folded(searchText);
+    QStringList result;
+    for (const QString &line : recordLines)
+        if (folded(line).contains(wanted))
+            result << line;
+    return result;
+}
+
+} // namespace idkey
