@@ -15,9 +15,11 @@
 #include "platform/trigger_label.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -144,6 +146,20 @@ void Form2::createStepControls(QWidget *client)
     // A number takes effect when it is complete: Enter, the arrows or leaving the box.
     GoToRecord->setKeyboardTracking(false);
     GoToRecord->setToolTip(QStringLiteral("番号を入れてEnterを押すと、その記録を修正できます"));
+    // Step 3: the sieve as an identification key. The line under the result
+    // list, the picks that can be taken back, and how search and picks match.
+    SieveLine = label(client, "SieveLine", {}, 4080, 2700, 3480, 300);
+    SievePicks = make<QWidget>(client, "SievePicks", 4080, 3030, 3480, 360);
+    auto *picksRow = new QHBoxLayout(SievePicks);
+    picksRow->setContentsMargins(0, 0, 0, 0);
+    picksRow->setSpacing(4);
+    picksRow->addStretch();
+    LooseSearch = make<QCheckBox>(client, "LooseSearch", 4320, 4720, 3240, 300);
+    LooseSearch->setText(QStringLiteral("かな・全角半角・大小文字を区別しない"));
+    ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 5020, 2520, 300);
+    ItemOnly->setText(QStringLiteral("選んだ項目の中だけで絞る"));
+    for (QWidget *small : std::initializer_list<QWidget *>{LooseSearch, ItemOnly})
+        small->setFont(pointFont(small->font(), 8));
 
     Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);
     Label6 = label(client, "Label6", QStringLiteral("0"), 1050, 3120, 800, 300);

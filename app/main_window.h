@@ -13,6 +13,7 @@
 
 #include "book/book_stamp.h"
 #include "book/picture_book.h"
+#include "lookup/identification_key.h"
 #include "platform/common_dialog.h"
 #include "platform/picture_file.h"
 
@@ -26,6 +27,7 @@
 class ImageBox;
 class PictureBox;
 class TriggerLabel;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -102,6 +104,12 @@ public:
     QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
     QPushButton *AddPictures = nullptr;               // Step 2: pictures from a file dialog
     QSpinBox *GoToRecord = nullptr;                   // Step 2: the record to correct, by number
+    // Step 3: the identification key on the sieve.
+    QLabel *SieveLine = nullptr;                      // listed of all, best next item, hints
+    QWidget *SievePicks = nullptr;                    // holds the buttons SievePick(k)
+    QList<QPushButton *> SievePick;                   // the picks since the reset, to take back
+    QCheckBox *LooseSearch = nullptr;                 // kana, width and case alike in 文字検索
+    QCheckBox *ItemOnly = nullptr;                    // a pick looks at its own item only
     std::array<QToolButton *, 4> Command6{};          // the start screen's picture buttons
     QListWidget *List1 = nullptr;                     // visible list
     QListWidget *List2 = nullptr;                     // hidden: the record list
@@ -297,6 +305,21 @@ public:
     // Loads the picture named by Book.RecordField into Picture1, from the
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
+    // ---- The sieve as an identification key ----
+    // The picks since the last reset, in the order made.
+    QList<idkey::Pick> sievePicks;
+    // Places the key's controls: shown on the look-up screen, where the
+    // result list makes room for them, hidden on the others.
+    void placeSieveKey(bool shown);
+    // When a value box's list opens: how many records each value would keep.
+    void showValueCounts(int index);
+    // The pick buttons again, one for each of sievePicks.
+    void showSievePicks();
+    // A click on SievePick(k): the pick is taken back.
+    void SievePick_Click(int k);
+    // SieveLine: the listed of all records and the best next item, after
+    // lead (what the last action did), when given.
+    void updateSieveLine(const QString &lead = {});
     // Adds records to the result: their lines to List3, their names to List1.
     void appendResults(const QStringList &recordLines);
     void clearResults();

@@ -63,6 +63,7 @@ void Form2::resetStepControls()
     Command11->hide();
     AddPictures->hide();
     GoToRecord->hide();
+    placeSieveKey(false);
     // The sieve's reset button is for a book on the look-up screen only.
     Command10->hide();
     Label6->setText(QStringLiteral("0"));

@@ -65,6 +65,7 @@ void Form2::Command4_Click()
             clearResults();
             appendResults(listLines(List2));
             Label21->setText(bookfile::dataCountCaption(List1->count()));
+            updateSieveLine();
         }
         Command2->setText(captions::stop());
         break;
@@ -105,5 +106,6 @@ void Form2::Command5_Click()
             if (colors::backColor(Text1[i]) == colors::kGreen)
                 colors::setBackColor(Combo1[i], colors::kGreen);
         Command2->setText(captions::stop());
+        updateSieveLine();
     }
 }

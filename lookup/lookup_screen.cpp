@@ -6,10 +6,13 @@
 #include "app/state_captions.h"
 #include "book/book_text.h"
 #include "platform/back_color.h"
+#include "platform/count_delegate.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
 #include "platform/value_guard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -35,6 +38,7 @@ void Form2::ShowLookUpScreen()
     AddPictures->hide();
     GoToRecord->hide();
     ClearLists();
+    placeSieveKey(true);
     Frame1->setTitle(QStringLiteral("分類項目選択"));
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         Text1[i]->setEnabled(false);
@@ -92,4 +96,15 @@ void Form2::connectLookUp()
     // The book holds ～ where a Linux input method types 〜: the search
     // text is folded the same way, or it would never match.
     keepTextAs(Text6, booktext::foldTypedForms);
+    connect(Text6, &QLineEdit::returnPressed, this, &Form2::Command11_Click);
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        QComboBox *combo = Combo1[i];
+        combo->setItemDelegate(new countdelegate::CountDelegate(combo));
+        // The open list is the view's window, shown anew each time it opens.
+        new EventHook(combo->view()->window(), [this, i](QEvent *event) {
+            if (event->type() == QEvent::Show)
+                showValueCounts(i);
+            return false;
+        });
+    }
 }

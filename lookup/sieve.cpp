@@ -5,10 +5,11 @@
 
 #include "app/main_window.h"
 
-#include "lookup/look_up_rules.h"
 #include "platform/message_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 void Form2::Combo1_Click(int index, int entry)
@@ -29,12 +30,23 @@ void Form2::Combo1_Click(int index, int entry)
             base = listLines(List2);
             FilterApplied = true;
         }
+        const idkey::Pick pick{index, Combo1[index]->itemText(entry)};
+        const bool itemOnly = ItemOnly->isChecked();
         clearResults();
-        appendResults(lookup::matchingLines(base, Combo1[index]->itemText(entry)));
+        appendResults(idkey::kept(base, pick, itemOnly));
+        sievePicks << pick;
+        showSievePicks();
+        if (List1->count() > 0) {
+            updateSieveLine();
+            return;
+        }
+        // A dead end: which earlier pick to take back, if one will do.
+        const idkey::Relief relief = idkey::deadEndRelief(recordLinesInMemory(), sievePicks, itemOnly);
+        updateSieveLine(relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(sievePicks.at(relief.pick).value).arg(relief.count)
+                                         : QStringLiteral("一つ外すだけでは見つかりません　"));
         // Only a filter can leave nothing to look at; on the other screens
         // the list holds dropped files, which a reset would replace.
-        if (List1->count() == 0)
-            messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
-                           QStringLiteral("検索結果"), QMessageBox::Warning);
+        messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
+                       QStringLiteral("検索結果"), QMessageBox::Warning);
     }
 }

@@ -23,4 +23,7 @@ void Form2::Command10_Click()
         List2->addItems(recordLinesInMemory());
     }
     appendResults(listLines(List2));
+    sievePicks.clear();
+    showSievePicks();
+    updateSieveLine();
 }

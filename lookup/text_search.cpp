@@ -8,6 +8,7 @@
 #include "lookup/look_up_rules.h"
 #include "platform/message_box.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,5 +29,10 @@ void Form2::Command11_Click()
                        QStringLiteral("検索文字入力メッセージ"), QMessageBox::Information);
         return;
     }
-    appendResults(lookup::searchLines(listLines(List2), text));
+    const QStringList found = LooseSearch->isChecked() ? idkey::looseSearchLines(listLines(List2), text)
+                                                       : lookup::searchLines(listLines(List2), text);
+    appendResults(found);
+    // Said on the line under the list: a message box would only be in the way.
+    updateSieveLine(found.isEmpty() ? QStringLiteral("「%1」は見つかりませんでした　").arg(text)
+                                    : QStringLiteral("「%1」で%2件追加　").arg(text).arg(found.size()));
 }

@@ -31,6 +31,7 @@ void Form2::ShowMakeScreen()
     Command10->hide();
     AddPictures->hide();
     GoToRecord->hide();
+    placeSieveKey(false);
     Command4->setEnabled(true);
     ClearLists();
     Frame1->setTitle(QStringLiteral("分類項目作成"));

@@ -35,6 +35,7 @@ void Form2::ShowRegisterScreen()
     Text6->hide();
     Command11->hide();
     Command10->hide();
+    placeSieveKey(false);
     ClearLists();
     Frame1->setTitle(QStringLiteral("分類項目登録"));
     for (QLineEdit *major : Text1)
