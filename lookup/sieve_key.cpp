@@ -63,6 +63,7 @@ void Form2::showSievePicks()
         button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(sievePicks.at(k).value));
         button->setFont(SieveLine->font());
         row->insertWidget(k, button);
+        SievePick << button;
         connect(button, &QPushButton::clicked, this, [this, k] { SievePick_Click(k); });
     }
 }
