@@ -148,13 +148,13 @@ void Form2::createStepControls(QWidget *client)
     GoToRecord->setToolTip(QStringLiteral("番号を入れてEnterを押すと、その記録を修正できます"));
     // Step 3: the sieve as an identification key. The line under the result
     // list, the picks that can be taken back, and how search and picks match.
-    SieveLine = label(client, "SieveLine", {}, 4080, 2700, 3480, 300);
-    SievePicks = make<QWidget>(client, "SievePicks", 4080, 3030, 3480, 360);
+    SieveLine = label(client, "SieveLine", {}, 4080, 2460, 3480, 300);
+    SievePicks = make<QWidget>(client, "SievePicks", 4080, 2790, 3480, 330);
     auto *picksRow = new QHBoxLayout(SievePicks);
     picksRow->setContentsMargins(0, 0, 0, 0);
     picksRow->setSpacing(4);
     picksRow->addStretch();
-    LooseSearch = make<QCheckBox>(client, "LooseSearch", 4320, 4720, 3240, 300);
+    LooseSearch = make<QCheckBox>(client, "LooseSearch", 4080, 3960, 3480, 300);
     LooseSearch->setText(QStringLiteral("かな・全角半角・大小文字を区別しない"));
     ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 5020, 2520, 300);
     ItemOnly->setText(QStringLiteral("選んだ項目の中だけで絞る"));

@@ -21,8 +21,8 @@ void Form2::placeSieveKey(bool shown)
 {
     // The result list and the hint below it make room for the line and the
     // picks on the look-up screen; elsewhere they are as they always were.
-    twips::place(List1, 4080, 120, 3480, shown ? 2550 : 3000);
-    twips::place(Label18, 4080, shown ? 3420 : 3180, 3480, shown ? 840 : 1080);
+    twips::place(List1, 4080, 120, 3480, shown ? 2310 : 3000);
+    twips::place(Label18, 4080, shown ? 3150 : 3180, 3480, shown ? 780 : 1080);
     for (QWidget *key : std::initializer_list<QWidget *>{SieveLine, SievePicks, LooseSearch, ItemOnly})
         key->setVisible(shown);
     sievePicks.clear();

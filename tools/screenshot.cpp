@@ -16,14 +16,16 @@ using namespace testsupport;
 
 namespace {
 
-// What the X server shows of the window, after every pending paint.
+// What the X server shows where the window is (an open list included),
+// after every pending paint.
 void shoot(Form2 &window, const QString &path)
 {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
         QTest::qWait(100);
     }
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QRect area = window.geometry();
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (shot.isNull() || !shot.save(path))
         qFatal("cannot save %s", qPrintable(path));
 }
@@ -69,7 +71,11 @@ int main(int argc, char *argv[])
     openBook(window, dialogs, book, "Command5");
     pickEntry(&window, QStringLiteral("Combo1(0)"), 0);   // 住んでいるところ → 海辺
     clickListEntry(&window, QStringLiteral("List1"), 0);
+    // The list of 大きさ open, each value with how many of the seashore birds it keeps.
+    click(&window, QStringLiteral("Combo1(1)"));
+    pressKey(Qt::Key_F4);
     shoot(window, out.filePath(QStringLiteral("step3.png")));
+    pressKey(Qt::Key_Escape);
 
     click(&window, QStringLiteral("Command7"));
     shoot(window, out.filePath(QStringLiteral("help.png")));
