@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "help/booklet_layout.h"
+#include "platform/count_delegate.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -206,6 +207,32 @@ Pair openBook(const BenchBook &book, int runs)
         auto list = shownList();
         limit << elapsedMs([&] { list->addItems(readBookLines(book.bookPath).mid(kItems)); });
         expect(list->count() == kRecords, "baseline list");
+    }
+    return {median(ours), median(limit)};
+}
+
+Pair countValues(const BenchBook &book, int runs)
+{
+    const auto w = lookUpWindow(book, true);
+    QComboBox *combo = w->Combo1[0];
+    QStringList values;
+    for (int entry = 0; entry < combo->count(); ++entry)
+        values << combo->itemText(entry);
+    const QStringList lines = Form2::listLines(w->List2);
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        combo->setItemData(0, QVariant(), countdelegate::kCountRole);
+        ours << elapsedMs([&] { w->showValueCounts(0); });
+        expect(combo->itemData(0, countdelegate::kCountRole).isValid(), "the list shows no counts");
+
+        // The bare work: each value looked for in every listed line.
+        int kept = 0;
+        limit << elapsedMs([&] {
+            for (const QString &value : std::as_const(values))
+                for (const QString &line : lines)
+                    kept += line.contains(value) ? 1 : 0;
+        });
+        expect(kept > 0, "the bare counting found nothing");
     }
     return {median(ours), median(limit)};
 }

@@ -15,6 +15,9 @@ struct Pair {
 
 Pair openBook(const BenchBook &book, int runs);
 Pair listAllThenPick(const BenchBook &book, int runs);
+// The counts of each value of one value box, as its list opens with every
+// record listed, against the same matching of those values done bare.
+Pair countValues(const BenchBook &book, int runs);
 // A click on the record until Image1 shows its photo, upright the size given.
 Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs);
 Pair exportHtml(const BenchBook &book, int runs);

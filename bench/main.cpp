@@ -79,6 +79,8 @@ int main(int argc, char *argv[])
         bench::openBook(book, 7), 1.25);
     add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
         bench::listAllThenPick(book, 7), 1.25);
+    add(QStringLiteral("counts of one value box's values as its list opens"),
+        QStringLiteral("same matching of its values over the listed records"), bench::countValues(book, 15), 1.5);
     add(QStringLiteral("click a 24-megapixel JPEG until Image1 shows it"), QStringLiteral("full decode"),
         bench::showPhoto(book, book.largePhotoRecord, {6000, 4000}, 7), 0.25);
     add(QStringLiteral("phone photo: click a 12-megapixel JPEG stored sideways until Image1 shows it upright"),
