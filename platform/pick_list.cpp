@@ -35,8 +35,10 @@ void keepTypingApartFromPicking(QComboBox *combo, std::function<void(int entry)>
             remember();
         return false;
     });
+    // Qt's list takes Enter when the key is offered as a shortcut, before it
+    // arrives as a key press: the choice is remembered at either.
     new EventHook(list, [remember](QEvent *event) {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)
                 remember();

@@ -42,6 +42,7 @@ class IdentificationKeyTest : public QObject {
 private slots:
     void init();
     void openListCountsEachValue();
+    void pickWithTheKeyboard();
     void lineTellsListedAndBestItem();
     void pickIsTakenBack();
     void deadEndNamesThePickToTakeBack();
@@ -109,6 +110,23 @@ void IdentificationKeyTest::openListCountsEachValue()
     pickEntry(&w, "Combo1(1)", 0);
     VERIFY_DIALOGS(*dialogs);
     QCOMPARE(w.List1->count(), 0);
+}
+
+// The open list picked from with the keys: F4, Down, Enter.
+void IdentificationKeyTest::pickWithTheKeyboard()
+{
+    Form2 w;
+    openBook(w);
+    auto *combo = control<QComboBox>(&w, "Combo1(0)");
+    click(&w, "Combo1(0)");
+    pressKey(Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(combo->currentText(), QStringLiteral("林の中"));
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "メジロ"}));
+    QCOMPARE(caption(&w, "SievePick(0)"), QStringLiteral("林の中 ×"));
 }
 
 void IdentificationKeyTest::lineTellsListedAndBestItem()
