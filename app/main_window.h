@@ -315,6 +315,8 @@ public:
     void showValueCounts(int index);
     // The pick buttons again, one for each of sievePicks.
     void showSievePicks();
+    // The button of the last of sievePicks that has none yet.
+    void addSievePickButton();
     // A click on SievePick(k): the pick is taken back.
     void SievePick_Click(int k);
     // SieveLine: the listed of all records and the best next item, after

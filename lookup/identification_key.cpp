@@ -59,11 +59,18 @@ int bestNextItem(const QStringList &recordLines)
 {
     if (recordLines.size() < 2)
         return -1;
-    std::array<QHash<QString, int>, bookfile::kItemCount> groups;
+    // The values as views into the lines: a list of a thousand records is
+    // grouped without copying a value.
+    std::array<QHash<QStringView, int>, bookfile::kItemCount> groups;
     for (const QString &line : recordLines) {
-        const booklines::RecordFields fields = booklines::splitRecordLine(line);
-        for (int item = 0; item < bookfile::kItemCount; ++item)
-            ++groups[item][fields[booklines::kFirstValue + item]];
+        qsizetype start = 0;
+        for (int position = 0; position < booklines::kRecordValueCount; ++position) {
+            const qsizetype comma = line.indexOf(u',', start);
+            const QStringView value = comma < 0 ? QStringView() : QStringView(line).mid(start, comma - start);
+            if (position >= booklines::kFirstValue)
+                ++groups[position - booklines::kFirstValue][value];
+            start = comma < 0 ? line.size() : comma + 1;
+        }
     }
     int best = -1;
     double bestEntropy = 0;

@@ -35,7 +35,7 @@ void Form2::Combo1_Click(int index, int entry)
         clearResults();
         appendResults(idkey::kept(base, pick, itemOnly));
         sievePicks << pick;
-        showSievePicks();
+        addSievePickButton();
         if (List1->count() > 0) {
             updateSieveLine();
             return;

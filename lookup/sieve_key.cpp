@@ -56,16 +56,21 @@ void Form2::showSievePicks()
 {
     qDeleteAll(SievePick);
     SievePick.clear();
-    auto *row = static_cast<QHBoxLayout *>(SievePicks->layout());
-    for (int k = 0; k < sievePicks.size(); ++k) {
-        auto *button = new QPushButton(sievePicks.at(k).value + QStringLiteral(" ×"), SievePicks);
-        button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
-        button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(sievePicks.at(k).value));
-        button->setFont(SieveLine->font());
-        row->insertWidget(k, button);
-        SievePick << button;
-        connect(button, &QPushButton::clicked, this, [this, k] { SievePick_Click(k); });
-    }
+    while (SievePick.size() < sievePicks.size())
+        addSievePickButton();
+}
+
+void Form2::addSievePickButton()
+{
+    const int k = SievePick.size();
+    const QString value = sievePicks.at(k).value;
+    auto *button = new QPushButton(value + QStringLiteral(" ×"), SievePicks);
+    button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
+    button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(value));
+    button->setFont(SieveLine->font());
+    static_cast<QHBoxLayout *>(SievePicks->layout())->insertWidget(k, button);
+    SievePick << button;
+    connect(button, &QPushButton::clicked, this, [this, k] { SievePick_Click(k); });
 }
 
 void Form2::SievePick_Click(int k)
