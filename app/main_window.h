@@ -209,6 +209,7 @@ public:
     // The book's records as the program holds them in BookLine: those read
     // and those registered since, written or not.
     QStringList recordLinesInMemory() const;
+    int recordCountInMemory() const;
     // Reads the record lines of BookPath again; when the file cannot be
     // read, tells the user (and outcome, what that stops) and keeps the
     // records in memory. True when they were read.

@@ -185,12 +185,18 @@ void Form2::fillRecordLines(const QStringList &lines)
     List2->addItems(lines.mid(bookfile::kItemCount));
 }
 
-QStringList Form2::recordLinesInMemory() const
+int Form2::recordCountInMemory() const
 {
     int end = bookfile::kMaxLines;
     while (end > bookfile::kItemCount && Book.BookLine[end - 1].isEmpty())
         --end;
-    return QStringList(Book.BookLine.begin() + bookfile::kItemCount, Book.BookLine.begin() + end);
+    return end - bookfile::kItemCount;
+}
+
+QStringList Form2::recordLinesInMemory() const
+{
+    const auto first = Book.BookLine.begin() + bookfile::kItemCount;
+    return QStringList(first, first + recordCountInMemory());
 }
 
 bool Form2::ReloadRecordLines(const QString &outcome)

@@ -105,7 +105,7 @@ void Form2::updateSieveLine(const QString &lead)
         return;
     }
     const QStringList listed = listLines(List3);
-    QString text = lead + QStringLiteral("%1件（全%2件）").arg(listed.size()).arg(recordLinesInMemory().size());
+    QString text = lead + QStringLiteral("%1件（全%2件）").arg(listed.size()).arg(recordCountInMemory());
     if (const int best = idkey::bestNextItem(listed); best >= 0) {
         const QString name = Book.MajorName[best].isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : Book.MajorName[best];
         text += QStringLiteral("　次は「%1」で").arg(name);
