@@ -14,7 +14,6 @@ namespace idkey {
 struct Pick {
     int item = 0;
     QString value;
-    bool operator==(const Pick &other) const { return item == other.item && value == other.value; }
 };
 
 // Whether a pick keeps a record line: the value as a piece of the whole line
