@@ -231,11 +231,11 @@ public:
     // windows write at once. Null, after telling the user under title, while
     // another window keeps it.
     std::unique_ptr<QLockFile> lockBook(const QString &title);
-    enum class BookOnDisk { Unchanged, RecordsTakenIn, Changed };
     // Compares the book file with bookOnDisk. Records another window appended
     // are taken into List2 first, after those read, and a record that is only
-    // in memory moves behind them; the number Label6 shows follows.
-    BookOnDisk takeInBookChanges();
+    // in memory moves behind them; the number Label6 shows follows. False
+    // when the file changed in any other way: nothing may be written then.
+    bool takeInBookChanges();
     // Tells that another program changed the book file and nothing was
     // written, and what stays on screen (kept); with offerRereading, asks
     // whether to read the book again. True when the person wants that.

@@ -58,19 +58,19 @@ std::unique_ptr<QLockFile> Form2::lockBook(const QString &title)
     return nullptr;
 }
 
-Form2::BookOnDisk Form2::takeInBookChanges()
+bool Form2::takeInBookChanges()
 {
     if (!bookOnDisk.known())
-        return BookOnDisk::Unchanged;
+        return true;
     bool ok = false;
     const QByteArray now = bytesOf(Book.BookPath, &ok);
     if (!ok)
-        return BookOnDisk::Changed;
+        return false;
     const bookstamp::Change change = bookstamp::compare(bookOnDisk, now);
     if (change.kind == bookstamp::Change::Kind::None)
-        return BookOnDisk::Unchanged;
+        return true;
     if (change.kind == bookstamp::Change::Kind::Other)
-        return BookOnDisk::Changed;
+        return false;
 
     // The file's records, then those of this window that only it holds
     // (a record that could not be written), renumbered to their new places.
@@ -80,7 +80,7 @@ Form2::BookOnDisk Form2::takeInBookChanges()
     for (const QString &line : held.mid(known))
         records << bookstamp::renumbered(line, records.size() + 1);
     if (records.size() > bookfile::kMaxRecords)
-        return BookOnDisk::Changed;
+        return false;
     List2->clear();
     fillRecordLines(QStringList(Book.BookLine.begin(), Book.BookLine.begin() + bookfile::kItemCount) + records);
     RecordCount = static_cast<qint16>(RecordCount + change.appended.size());
@@ -92,7 +92,7 @@ Form2::BookOnDisk Form2::takeInBookChanges()
     else if (shown > known)
         Label6->setText(QString::number(shown + change.appended.size()));
     bookOnDisk = bookstamp::of(Book.BookPath, now, known + change.appended.size());
-    return BookOnDisk::RecordsTakenIn;
+    return true;
 }
 
 bool Form2::tellBookChanged(const QString &title, const QString &kept, bool offerRereading)

@@ -6,6 +6,7 @@
 
 #include "app/help_panel_state.h"
 #include "app/state_captions.h"
+#include "lookup/look_up_rules.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -61,8 +62,9 @@ void Form2::GoToRecord_Change(int number)
     if (!BookOpen || List2->count() == 0)
         return;
     const int position = qMin(number, List2->count());
-    Command1->setText(position <= 1 ? captions::stop() : captions::back());
-    Command2->setText(position >= List2->count() ? captions::stop() : captions::forward());
+    const lookup::SteppingCaptions stepping = lookup::captionsAfterListClick(position - 1, List2->count());
+    Command1->setText(stepping.back);
+    Command2->setText(stepping.forward);
     showRecordAt(*this, position);
     colourItemValues();
 }

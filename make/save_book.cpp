@@ -53,7 +53,7 @@ void Form2::saveBook()
         const std::unique_ptr<QLockFile> lock = lockBook(bookmessages::saveTitle());
         if (!lock)
             return;
-        if (sameBook && takeInBookChanges() == BookOnDisk::Changed) {
+        if (sameBook && !takeInBookChanges()) {
             lock->unlock();
             tellBookChanged(bookmessages::saveTitle(), kept, false);
             return;

@@ -11,12 +11,18 @@ QString FolderPictures::path(const QString &fileName)
     const QString exact = m_dir.filePath(fileName);
     if (QFileInfo::exists(exact))
         return exact;
+    const QStringList matches = namesLike(fileName);
+    return matches.size() == 1 ? m_dir.filePath(matches.constFirst()) : exact;
+}
+
+QStringList FolderPictures::namesLike(const QString &fileName)
+{
     if (!m_namesByFolded) {
         m_namesByFolded.emplace();
-        const QStringList names = m_dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList names =
+            m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : names)
             m_namesByFolded->insert(name.toCaseFolded(), name);
     }
-    const QStringList matches = m_namesByFolded->values(fileName.toCaseFolded());
-    return matches.size() == 1 ? m_dir.filePath(matches.constFirst()) : exact;
+    return m_namesByFolded->values(fileName.toCaseFolded());
 }

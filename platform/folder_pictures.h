@@ -20,9 +20,13 @@ public:
     // names the record's own file). Empty for an empty name.
     QString path(const QString &fileName);
 
+    // The entries of the folder named fileName in any case, as named on
+    // disk: Windows and USB sticks take them for one name.
+    QStringList namesLike(const QString &fileName);
+
 private:
     QDir m_dir;
-    // The folder's file names by their case-folded form, listed once, when
-    // a name is first missing.
+    // The folder's entry names by their case-folded form, listed once, when
+    // first needed.
     std::optional<QMultiHash<QString, QString>> m_namesByFolded;
 };

@@ -30,12 +30,12 @@ QString copyFolder(const QString &from, const QString &to)
     for (const QString &name : source.entryList(QDir::Files)) {
         QFile file(source.filePath(name));
         const QString copy = target.filePath(name);
-        if (!file.copy(copy)) {
-            const QString reason = file.errorString();
+        const bool copied = file.copy(copy);
+        const QString reason = copied ? QStringLiteral("「%1」を書き込めるようにできません").arg(name) : file.errorString();
+        if (!copied || !QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOwner | QFile::WriteOwner)) {
             QDir(to).removeRecursively();
             return reason;
         }
-        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOwner | QFile::WriteOwner);
     }
     return {};
 }

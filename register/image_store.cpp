@@ -1,6 +1,7 @@
 #include "register/image_store.h"
 
 #include "platform/disk_file.h"
+#include "platform/folder_pictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,19 +22,6 @@ bool sameFile(const QString &a, const QString &b)
 {
     const QString canonical = QFileInfo(a).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-// The file of folder named name, or named so in another case; empty when none.
-QString existingFile(const QDir &folder, const QString &name)
-{
-    const QString exact = folder.filePath(name);
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList names = folder.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &other : names)
-        if (other.compare(name, Qt::CaseInsensitive) == 0)
-            return folder.filePath(other);
-    return {};
 }
 
 // Whether the file system of folder refuses a name with a character that
@@ -92,13 +80,15 @@ QString numberedName(const QString &fileName, int k)
 Plan plan(const QString &source, const QString &folder, const QString &fileName)
 {
     const QDir dir(folder);
+    FolderPictures entries(folder);
     QString name = fileName;
     for (int k = 2;; ++k) {
-        const QString existing = existingFile(dir, name);
+        const QStringList existing = entries.namesLike(name);
         if (existing.isEmpty())
             return {name, true};
-        if (sameFile(source, existing) || sameBytes(source, existing))
-            return {QFileInfo(existing).fileName(), false};
+        for (const QString &other : existing)
+            if (sameFile(source, dir.filePath(other)) || sameBytes(source, dir.filePath(other)))
+                return {other, false};
         name = numberedName(fileName, k);
     }
 }

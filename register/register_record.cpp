@@ -73,7 +73,7 @@ void Form2::registerRecord()
     const std::unique_ptr<QLockFile> lock = lockBook(kTitle);
     if (!lock)
         return;
-    if (takeInBookChanges() == BookOnDisk::Changed) {
+    if (!takeInBookChanges()) {
         lock->unlock();
         const QString kept = isNew ? QStringLiteral("新しい記録は画面に残っています。読み直したあと、もう一度「新規登録」を押すと登録します。")
                                    : QStringLiteral("記録 %1 の修正は画面に残っています。読み直したあと、もう一度「修正登録」を押すと書き込みます。")
@@ -86,6 +86,7 @@ void Form2::registerRecord()
     // A new record goes last, so its number is its position.
     const int n = isNew ? records + 1 : Label6->text().toInt();
     if (isNew && records >= bookfile::kMaxRecords) {
+        lock->unlock();
         tell(this, QStringLiteral("この図鑑には、もう記録を登録できません（%1 件まで）。").arg(bookfile::kMaxRecords));
         return;
     }
