@@ -46,7 +46,10 @@ void Form2::ShowMakeScreen()
                                                         Label18, List1, Label4})
         w->hide();
     Text2->setEnabled(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8, Label19, Label10})
+    // With them the frame around the record's fields, which the menu leaves
+    // showing when it comes from Step 2 or 3.
+    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8, Label19, Label10,
+                                                        Label11, Line3})
         w->hide();
     Command1->setEnabled(false);
     Command2->setEnabled(false);

@@ -130,22 +130,24 @@ void ShellTest::menuItemsReachTheirScreens()
 }
 
 // Step 2's picture button and record number share their place with Step 3's
-// search box: whichever screen comes next, by whichever route, shows its own.
+// search box, and Step 1 has no frame around record fields: whichever screen
+// comes next, by whichever route, shows its own.
 void ShellTest::eachScreenShowsOnlyItsOwnControls()
 {
     Form2 w;
     w.show();
     const auto shown = [&w] {
         QStringList names;
-        for (const char *name : {"AddPictures", "GoToRecord", "Text6", "Command11", "Command10"})
+        for (const char *name : {"AddPictures", "GoToRecord", "Text6", "Command11", "Command10", "Label11", "Line3"})
             if (control<QWidget>(&w, name)->isVisible())
                 names << QString::fromLatin1(name);
         return names;
     };
     for (const char *item : {"zrg", "zrs", "zmk", "zrg", "zmk", "zrs", "zrg"}) {
         chooseMenu(&w, item);
-        const QStringList expected = w.ScreenMode == Screen::Register ? QStringList{"AddPictures", "GoToRecord"}
-                                     : w.ScreenMode == Screen::LookUp ? QStringList{"Text6", "Command11"}
+        const QStringList expected = w.ScreenMode == Screen::Register
+                                         ? QStringList{"AddPictures", "GoToRecord", "Label11", "Line3"}
+                                     : w.ScreenMode == Screen::LookUp ? QStringList{"Text6", "Command11", "Label11", "Line3"}
                                                                       : QStringList{};
         QCOMPARE(shown(), expected);
     }
