@@ -80,6 +80,9 @@ public:
     // could not be written, or the file does not end as the program writes
     // it): the next write must be the whole book.
     bool bookFileBehind = false;
+    // The folder of the book file the records in memory were read from: a
+    // book saved elsewhere takes their pictures from there.
+    QString recordsFolder;
 
     // ---- Controls of the start screen and the three step screens ----
     // Those of the step screens are made by ensureStepControls() the first
@@ -260,6 +263,10 @@ public:
     // them, which keeps ten line edits and their pop-ups out of the start.
     void makeValueBoxesEditable();
     void saveBook();         // Command3 on the Step 1 screen
+    // Copies the records' pictures from fromFolder into the folder of
+    // BookPath, renaming in the records any that got a free name there.
+    // False, after a message, when a picture could not be copied.
+    bool carryRecordPictures(const QString &fromFolder);
 
     // ==== register/: Step 2, dropped images registered as records ====
     void ShowRegisterScreen();

@@ -145,6 +145,7 @@ void Form2::loadBook(const bookfile::ReadResult &read)
     for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
     bookRead = true;
+    recordsFolder = openBookFolder();
     bookFileBehind = !read.appendable;
     bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
 }
@@ -209,6 +210,7 @@ bool Form2::ReloadRecordLines(const QString &outcome)
     }
     List2->clear();
     fillRecordLines(read.lines);
+    recordsFolder = openBookFolder();
     bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
     return true;
 }

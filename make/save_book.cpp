@@ -1,11 +1,13 @@
 // Saving the book made or changed on the Step 1 screen, with a backup copy
-// before an existing book file is overwritten.
+// before an existing book file is overwritten. A book saved as a new file in
+// another folder takes its records' pictures along.
 
 #include "app/main_window.h"
 
 #include "app/state_captions.h"
 #include "book/book_messages.h"
 #include "make/save_name.h"
+#include "register/image_store.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
 
@@ -76,8 +78,9 @@ void Form2::saveBook()
         return;
     }
     if (Command3->text() == captions::save()) {
-        if (!WriteBook())
+        if (!carryRecordPictures(recordsFolder) || !WriteBook())
             return;
+        recordsFolder = openBookFolder();
         noteBookWritten();
         DirtyFlag = false;
     }
@@ -86,4 +89,29 @@ void Form2::saveBook()
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));
     colors::setBackColor(Command4, colors::kNextButton);
     Text2->clear();
+}
+
+bool Form2::carryRecordPictures(const QString &fromFolder)
+{
+    const QString toFolder = QFileInfo(Book.BookPath).absolutePath();
+    if (fromFolder.isEmpty() || QFileInfo(fromFolder).canonicalFilePath() == QFileInfo(toFolder).canonicalFilePath())
+        return true;
+    const int count = qMin(List2->count(), bookfile::kMaxRecords);
+    QStringList records;
+    for (int k = 0; k < count; ++k)
+        records << Book.BookLine[bookfile::kItemCount + k];
+    const imagestore::Carried carried = imagestore::carryPictures(fromFolder, toFolder, records);
+    if (!carried.failedPicture.isEmpty()) {
+        messages::show(this,
+                       QStringLiteral("%1\nを%2\nにコピーできませんでした。（%3）\n図鑑は保存していません。")
+                           .arg(QDir::toNativeSeparators(carried.failedPicture), QDir::toNativeSeparators(toFolder),
+                                carried.reason),
+                       bookmessages::saveTitle(), QMessageBox::Warning);
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        Book.BookLine[bookfile::kItemCount + k] = carried.records.at(k);
+        List2->item(k)->setText(carried.records.at(k));
+    }
+    return true;
 }

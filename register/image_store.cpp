@@ -119,4 +119,31 @@ QString copy(const QString &source, const QString &destination)
     return diskfile::syncToDisk(destination);
 }
 
+Carried carryPictures(const QString &fromFolder, const QString &toFolder, const QStringList &records)
+{
+    constexpr int kFileField = 2;
+    Carried carried;
+    FolderPictures from(fromFolder);
+    for (const QString &record : records) {
+        QStringList fields = record.split(u',');
+        const QString source = fields.size() > kFileField && isPlainFileName(fields.at(kFileField))
+            ? from.path(fields.at(kFileField)) : QString();
+        if (source.isEmpty() || !QFileInfo(source).isFile()) {
+            carried.records << record;
+            continue;
+        }
+        const Plan place = plan(source, toFolder, storableName(toFolder, fields.at(kFileField)));
+        if (place.copy) {
+            if (QString reason = copy(source, QDir(toFolder).filePath(place.fileName)); !reason.isEmpty()) {
+                carried.failedPicture = source;
+                carried.reason = reason;
+                return carried;
+            }
+        }
+        fields[kFileField] = place.fileName;
+        carried.records << fields.join(u',');
+    }
+    return carried;
+}
+
 } // namespace imagestore

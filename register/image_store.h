@@ -4,6 +4,7 @@
 // the same name is never replaced.
 
 #include <QString>
+#include <QStringList>
 
 namespace imagestore {
 
@@ -36,5 +37,18 @@ QString storableName(const QString &folder, const QString &fileName);
 
 // Copies source to the new file destination. Returns the reason on failure.
 QString copy(const QString &source, const QString &destination);
+
+struct Carried {
+    QStringList records;   // the record lines, naming each picture as it is named in the new folder
+    QString failedPicture; // the path of a picture that could not be copied, and why
+    QString reason;
+};
+
+// A book saved into another folder takes its records' pictures along: each
+// picture found in fromFolder is copied into toFolder as registering copies
+// it (a different file there is never replaced; the copy then gets a free
+// name, which its record names). A record whose picture is missing stays as
+// it is. Stops at the first copy that fails.
+Carried carryPictures(const QString &fromFolder, const QString &toFolder, const QStringList &records);
 
 } // namespace imagestore

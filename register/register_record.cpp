@@ -6,11 +6,13 @@
 
 #include "app/state_captions.h"
 #include "book/book_text.h"
+#include "platform/folder_pictures.h"
 #include "platform/message_box.h"
 #include "register/image_store.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,6 +57,15 @@ void Form2::registerRecord()
     }
     if (!imagestore::isPlainFileName(Text7->text())) {
         tell(this, QStringLiteral("ファイル名「%1」は使えません。フォルダを含まないファイル名にしてください。").arg(Text7->text()));
+        return;
+    }
+    // A correction copies no picture: a file name changed in it must name a
+    // picture that is in the book's folder, or the record would lose its own.
+    if (!isNew && Text7->text() != booklines::splitRecordLine(Book.BookLine[shown + bookfile::kItemCount - 1])[booklines::kFileName]
+        && !QFileInfo(FolderPictures(openBookFolder()).path(Text7->text())).isFile()) {
+        tell(this, QStringLiteral("ファイル名「%1」の画像は、図鑑のフォルダ\n%2\nにありません。記録 %3 は書き換えていません。")
+                       .arg(Text7->text(), QDir::toNativeSeparators(openBookFolder()))
+                       .arg(shown));
         return;
     }
     // The fourteen values of the record line, as the form holds them.

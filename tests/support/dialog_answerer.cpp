@@ -59,6 +59,16 @@ QAbstractButton *dialogButton(QFileDialog *dialog, QDialogButtonBox::ButtonRole 
     return nullptr;
 }
 
+// As a person does: a click into the name box, then the text typed over
+// whatever it holds.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    clickAt(edit, edit->rect().center());
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Delete);
+    typeKeys(text);
+}
+
 } // namespace
 
 DialogAnswerer::DialogAnswerer()
@@ -124,20 +134,14 @@ void DialogAnswerer::chooseFile(const QString &path, bool byEnter)
         if (!dialog)
             return false;
         seen.append(describe(dialog));
-        // As a person does: a click into the name box, the name typed over
-        // whatever it holds, then the dialog's Open or Save button.
         QLineEdit *edit = fileNameEdit(dialog);
-        QAbstractButton *accept = dialogButton(dialog, QDialogButtonBox::AcceptRole);
-        if (!edit || !accept) {
+        if (!edit || !dialogButton(dialog, QDialogButtonBox::AcceptRole)) {
             problems << QStringLiteral("file dialog without a name box or an accept button");
             dialog->reject();
             return true;
         }
-        clickAt(edit, edit->rect().center());
-        pressKey(Qt::Key_A, Qt::ControlModifier);
-        pressKey(Qt::Key_Delete);
         if (byEnter) {
-            typeKeys(path);
+            typeOver(edit, path);
             // The key goes where the keyboard is: to the completion list
             // while it is open.
             QWidget *popup = QApplication::activePopupWidget();
@@ -148,20 +152,7 @@ void DialogAnswerer::chooseFile(const QString &path, bool byEnter)
             }
             return true;
         }
-        // The folder is gone to as by the dialog's own list; the name is typed.
-        const QFileInfo file(path);
-        if (file.isAbsolute())
-            dialog->setDirectory(file.absolutePath());
-        typeKeys(file.isAbsolute() ? file.fileName() : path);
-        if (!accept->isEnabled())
-            problems << QStringLiteral("file dialog: %1 is disabled with %2 typed").arg(accept->text(), path);
-        // The name box's completion list, if it opened, closes at a person's
-        // click outside it; a click sent to the button alone would leave it
-        // standing over the window after the dialog has gone.
-        if (QWidget *completions = QApplication::activePopupWidget())
-            completions->close();
-        QTest::mouseClick(accept, Qt::LeftButton);
-        if (dialog->isVisible()) {
+        if (!acceptPath(dialog, path)) {
             problems << QStringLiteral("file dialog did not accept %1 (its name box: %2)").arg(path, edit->text());
             dialog->reject();
         }
@@ -176,14 +167,39 @@ void DialogAnswerer::cancel()
         if (!dialog)
             return false;
         seen.append(describe(dialog));
-        if (QAbstractButton *button = dialogButton(dialog, QDialogButtonBox::RejectRole))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            problems << QStringLiteral("file dialog without a cancel button");
-        if (dialog->isVisible())
-            dialog->reject();
+        cancelDialog(dialog);
         return true;
     });
+}
+
+bool acceptPath(QFileDialog *dialog, const QString &path)
+{
+    QLineEdit *edit = fileNameEdit(dialog);
+    QAbstractButton *accept = dialogButton(dialog, QDialogButtonBox::AcceptRole);
+    if (!edit || !accept)
+        return false;
+    // The folder is gone to as by the dialog's own list; the name is typed.
+    const QFileInfo file(path);
+    if (file.isAbsolute())
+        dialog->setDirectory(file.absolutePath());
+    typeOver(edit, file.isAbsolute() ? file.fileName() : path);
+    // The name box's completion list, if it opened, closes at a person's
+    // click outside it; a click sent to the button alone would leave it
+    // standing over the window after the dialog has gone.
+    if (QWidget *completions = QApplication::activePopupWidget())
+        completions->close();
+    if (!accept->isEnabled())
+        return false;
+    QTest::mouseClick(accept, Qt::LeftButton);
+    return !dialog->isVisible();
+}
+
+void cancelDialog(QFileDialog *dialog)
+{
+    if (QAbstractButton *button = dialogButton(dialog, QDialogButtonBox::RejectRole))
+        QTest::mouseClick(button, Qt::LeftButton);
+    if (dialog->isVisible())
+        dialog->reject();
 }
 
 void DialogAnswerer::chooseMenuItem(const QString &name)
@@ -262,6 +278,12 @@ void DialogAnswerer::poll()
             if (answered)
                 return;
             m_answers.push_front(std::move(answer));
+        }
+        if (otherwise) {
+            m_answering.append(w);
+            otherwise(w);
+            m_answering.removeAll(guarded);
+            return;
         }
         if (qobject_cast<QProgressDialog *>(w))
             return;

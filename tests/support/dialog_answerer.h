@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class QFileDialog;
+
 #include <deque>
 #include <functional>
 
@@ -53,6 +55,10 @@ public:
     // with an empty name, the menu is closed.
     void chooseMenuItem(const QString &name);
 
+    // Answers a dialog, pop-up menu or progress dialog that nothing was
+    // queued for; unset, such a dialog is a problem and is closed.
+    std::function<void(QWidget *)> otherwise;
+
     QList<SeenDialog> seen;
     QStringList problems;
 
@@ -73,6 +79,13 @@ private:
     // file dialog and answer it meanwhile).
     QList<QPointer<QWidget>> m_answering;
 };
+
+// Types path into the file dialog's name box as a person does and presses
+// its Open or Save button. False when the dialog has no such box or button,
+// or did not take the path (it is then still open).
+bool acceptPath(QFileDialog *dialog, const QString &path);
+// Presses the file dialog's Cancel button.
+void cancelDialog(QFileDialog *dialog);
 
 } // namespace testsupport
 
