@@ -66,11 +66,14 @@ bool mayPress(const QWidget *button)
 class Person {
 public:
     Person(quint64 seed, const QList<Form2 *> &windows, const QString &folder, DialogAnswerer &dialogs)
-        : m_random(seed), m_windows(windows), m_folder(folder)
+        : m_random(seed), m_windows(windows), m_folder(folder), m_dialogs(dialogs)
     {
         dialogs.otherwise = [this](QWidget *w) { answer(w); };
         m_log = qEnvironmentVariableIntValue("MONKEY_LOG") != 0;
     }
+    ~Person() { m_dialogs.otherwise = nullptr; }
+    Person(const Person &) = delete;
+    Person &operator=(const Person &) = delete;
 
     void act()
     {
@@ -105,12 +108,18 @@ public:
                 QAbstractItemView *view = combo->view();
                 if (!view->isVisible() || view->window() != popup)
                     continue;
-                if (combo->count() > 0 && chance(60)) {
+                if (combo->count() > 0 && chance(85)) {
                     const QModelIndex index = view->model()->index(below(combo->count()), combo->modelColumn());
                     note(QStringLiteral("  pick \"%1\" from the open list of %2")
                              .arg(index.data().toString(), combo->objectName()));
                     view->scrollTo(index);
                     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                    // A list opened by a click takes no second click for a
+                    // double-click interval: a person clicks again later.
+                    if (view->isVisible()) {
+                        QTest::qWait(QApplication::doubleClickInterval());
+                        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                    }
                 } else {
                     note(QStringLiteral("  Escape in the open list of %1").arg(combo->objectName()));
                     QTest::keyClick(view, Qt::Key_Escape);
@@ -158,9 +167,7 @@ private:
                 buttons << button;
         if (buttons.isEmpty())
             return;
-        QAbstractButton *button = oneOf(buttons);
-        note(QStringLiteral("click %1 \"%2\"").arg(button->objectName(), button->text()));
-        click(w, button->objectName());
+        pressIfUsable(w, oneOf(buttons));
     }
 
     void chooseFromMenuBar(Form2 *w)
@@ -200,6 +207,8 @@ private:
             pressKey(Qt::Key_Return);
     }
 
+    // A value box opened from the keyboard, as the tests' picks do, and an
+    // entry of its list picked or the list closed.
     void pickValue(Form2 *w)
     {
         QList<QComboBox *> combos;
@@ -209,9 +218,11 @@ private:
         if (combos.isEmpty())
             return;
         QComboBox *combo = oneOf(combos);
-        const int row = below(combo->count());
-        note(QStringLiteral("pick row %1 \"%2\" of %3").arg(row).arg(combo->itemText(row), combo->objectName()));
-        pickEntry(w, combo->objectName(), row);
+        note(QStringLiteral("open the list of %1").arg(combo->objectName()));
+        click(w, combo->objectName());
+        if (!combo->view()->isVisible())
+            pressKey(Qt::Key_F4);
+        answerOpenList();
     }
 
     void clickRow(Form2 *w)
@@ -308,51 +319,69 @@ private:
     }
 
     // Step 2 or 3, then 図鑑を開く with one of the books.
-    void openBookErrand(Form2 *w)
+    void openBookErrand(Form2 *w, const char *screen = nullptr)
     {
-        const char *screen = chance(50) ? "zrg" : "zrs";
+        if (!screen)
+            screen = chance(50) ? "zrg" : "zrs";
         note(QStringLiteral("errand: open a book on %1").arg(screen));
         chooseMenu(w, screen);
         if (!w->Command5->isVisible() || !w->Command5->isEnabled())
             return;
         if (w->BookOpen)
-            click(w, "Command5");   // 図鑑を閉じる first
+            pressIfUsable(w, w->Command5);   // 図鑑を閉じる first
         m_nextFile = oneOf(books());
-        if (usable(w->Command5))
-            click(w, "Command5");
+        pressIfUsable(w, w->Command5);
         m_nextFile.clear();
     }
 
     // A picture dropped, taken, named, sorted and registered.
     void registerErrand(Form2 *w)
     {
+        note("errand: register a picture");
+        if (w->ScreenMode != Form2::Screen::Register || !w->bookRead)
+            openBookErrand(w, "zrg");
         if (w->ScreenMode != Form2::Screen::Register || reachable<QListWidget>(w).indexOf(w->List1) < 0)
             return;
-        note("errand: register a picture");
-        dropFiles(w, "List1", {m_folder + "/photos/" + oneOf(QStringList{"秋の 波.jpg", "横向き.jpg", "b.bmp"})});
+        const QString photo = m_folder + "/photos/" + oneOf(QStringList{"秋の 波.jpg", "横向き.jpg", "b.bmp"});
+        note(QStringLiteral("drop %1 on List1, take it").arg(photo));
+        dropFiles(w, "List1", {photo});
         if (w->List1->count() == 0)
             return;
         clickListEntry(w, "List1", w->List1->count() - 1);
-        if (usable(w->Text8))
-            typeText(w, "Text8", oneOf(kTexts));
+        if (usable(w->Text8)) {
+            const QString name = oneOf(kTexts);
+            note(QStringLiteral("type \"%1\" into Text8").arg(name));
+            typeText(w, "Text8", name);
+        }
         for (int n = below(4); n > 0; --n)
             pickValue(w);
-        if (usable(w->Command3))
-            click(w, "Command3");
+        pressIfUsable(w, w->Command3);
     }
 
     // A step back to a record, its comment changed, the correction registered.
     void correctErrand(Form2 *w)
     {
+        note("errand: correct a record");
+        if (w->ScreenMode != Form2::Screen::Register || !w->bookRead)
+            openBookErrand(w, "zrg");
         if (w->ScreenMode != Form2::Screen::Register)
             return;
-        note("errand: correct a record");
-        for (int n = 1 + below(3); n > 0 && usable(w->Command1); --n)
-            click(w, "Command1");
-        if (usable(w->Text4))
-            typeText(w, "Text4", oneOf(kTexts));
-        if (usable(w->Command3))
-            click(w, "Command3");
+        for (int n = 1 + below(3); n > 0; --n)
+            pressIfUsable(w, w->Command1);
+        if (usable(w->Text4)) {
+            const QString comment = oneOf(kTexts);
+            note(QStringLiteral("type \"%1\" into Text4").arg(comment));
+            typeText(w, "Text4", comment);
+        }
+        pressIfUsable(w, w->Command3);
+    }
+
+    void pressIfUsable(Form2 *w, QAbstractButton *button)
+    {
+        if (!usable(button))
+            return;
+        note(QStringLiteral("click %1 \"%2\"").arg(button->objectName(), button->text()));
+        click(w, button->objectName());
     }
 
     QStringList books() const
@@ -433,6 +462,7 @@ private:
     std::mt19937_64 m_random;
     QList<Form2 *> m_windows;
     QString m_folder;
+    DialogAnswerer &m_dialogs;
     Form2 *m_window = nullptr;
     QString m_nextFile;
     QList<QProgressDialog *> m_progressSeen;
