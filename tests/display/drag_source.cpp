@@ -1,0 +1,54 @@
+// What the display tests drag files from, as from a file manager: a window
+// titled "drag source" that, pressed, starts a drag of the files named on
+// its command line, in that order, as a text/uri-list of file URLs (spaces
+// and non-ASCII percent-encoded) through the X server. When the drag ends it
+// prints "dropped" or "refused" and quits.
+
+#include <QApplication>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+class DragSource : public QLabel {
+public:
+    explicit DragSource(const QStringList &files) : QLabel(QStringLiteral("drag source")), m_files(files)
+    {
+        setWindowTitle(QStringLiteral("drag source"));
+        setAlignment(Qt::AlignCenter);
+        resize(160, 80);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        QList<QUrl> urls;
+        for (const QString &file : m_files)
+            urls << QUrl::fromLocalFile(file);
+        auto *data = new QMimeData;
+        data->setUrls(urls);
+        auto *drag = new QDrag(this);
+        drag->setMimeData(data);
+        const bool dropped = drag->exec(Qt::CopyAction) == Qt::CopyAction;
+        std::printf("%s\n", dropped ? "dropped" : "refused");
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+private:
+    QStringList m_files;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    DragSource source(app.arguments().mid(1));
+    source.show();
+    return app.exec();
+}
