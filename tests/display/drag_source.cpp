@@ -2,12 +2,13 @@
 // titled "drag source" that, pressed, starts a drag of the files named on
 // its command line, in that order, as a text/uri-list of file URLs (spaces
 // and non-ASCII percent-encoded) through the X server. When the drag ends it
-// prints "dropped" or "refused" and quits.
+// prints "dropped" or "refused"; it quits 10 s later.
 
 #include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -36,7 +37,9 @@ protected:
         const bool dropped = drag->exec(Qt::CopyAction) == Qt::CopyAction;
         std::printf("%s\n", dropped ? "dropped" : "refused");
         std::fflush(stdout);
-        QCoreApplication::quit();
+        // The drop's target reads the data from here after the drag has
+        // ended, as from a file manager that goes on running.
+        QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
     }
 
 private:

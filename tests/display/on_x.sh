@@ -19,9 +19,9 @@ script=$0
 if [ "${1-}" != --on-display ]; then
     program=$(realpath "$1")
     shift
-    for tool in xvfb-run Xvfb xauth xdotool xclip; do
+    for tool in xvfb-run Xvfb xauth xdotool; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool xclip)"
+            echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool)"
             exit 77
         fi
     done
