@@ -3,9 +3,9 @@
 # a real X display (Xvfb): the drag source of tests/display, pressed, moved
 # across and released by xdotool, hands them over as a text/uri-list through
 # the X server, percent-encoded, as a file manager does. Dragged together: a
-# JPEG, a GIF whose name holds "#" and "%", a BMP, "秋の 波.JPG", a PNG, a
-# folder, a JPEG deleted while it is dragged and one in a folder the program
-# may not open. List1 must list exactly the pictures, as their paths are in
+# JPEG, a GIF whose name holds "#" and "%", a BMP, "秋の 波.JPG", a JPEG
+# whose URL names this machine, a PNG, a folder, a JPEG deleted while it is
+# dragged and one in a folder the program may not open. List1 must list exactly the pictures, as their paths are in
 # the file system, in the order dragged: each is taken from the top of the
 # list and registered, and the book's folder gets its bytes; the two it
 # cannot read are told when clicked, and taken once they can be read.
@@ -27,12 +27,13 @@ cp "$sample/kamome.jpg" "$photos/gull.jpg"
 cp "$sample/aosagi.gif" "$photos/c#1 100%.GIF"
 cp "$sample/shijukara.bmp" "$photos/tit.bmp"
 cp "$sample/suzume.jpg" "$photos/秋の 波.JPG"
+cp "$sample/mejiro.jpg" "$photos/host.jpg"
 cp "$sample/hibari.jpg" "$photos/lark.png"
 cp "$sample/tsubame.jpg" "$photos/gone.jpg"
 cp "$sample/kiji.jpg" "$photos/locked/yama.jpg"
 chmod 000 "$photos/locked"
 set -- "$photos/gull.jpg" "$photos/c#1 100%.GIF" "$photos/tit.bmp" "$photos/秋の 波.JPG" \
-       "$photos/lark.png" "$photos/夏の写真" "$photos/gone.jpg" "$photos/locked/yama.jpg"
+       "file://$(hostname)$photos/host.jpg" "$photos/lark.png" "$photos/夏の写真" "$photos/gone.jpg" "$photos/locked/yama.jpg"
 
 start "$books"
 menu_item 30 2                                              # 図鑑に登録(Step 2)
@@ -106,6 +107,8 @@ take_top
 register tit.bmp "$photos/tit.bmp"
 take_top
 register '秋の 波.JPG' "$photos/秋の 波.JPG"
+take_top
+register host.jpg "$photos/host.jpg"
 
 # Deleted while it was dragged: listed all the same, told when clicked.
 take_top
@@ -131,5 +134,5 @@ enter N99
 click 120 8160 1800 560                                     # Command3 新規登録
 sleep 1
 cmp -s "$expected" "$book" || fail "List1 held an entry more: the book file ends $(tail -c 80 "$book" | od -An -c)"
-[ "$(ls -A "$books/birds" | wc -l)" = 19 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
+[ "$(ls -A "$books/birds" | wc -l)" = 20 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
 echo "PASS: the pictures dragged from another program were listed as dragged and registered byte for byte"

@@ -1,7 +1,8 @@
 // What the display tests drag files from, as from a file manager: a window
 // titled "drag source" that, pressed, starts a drag of the files named on
 // its command line, in that order, as a text/uri-list of file URLs (spaces
-// and non-ASCII percent-encoded) through the X server. When the drag ends it
+// and non-ASCII percent-encoded) through the X server. An argument that is a
+// file URL already goes as it is (file://host/path, as some programs write). When the drag ends it
 // prints "dropped" or "refused"; it quits 10 s later.
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
     {
         QList<QUrl> urls;
         for (const QString &file : m_files)
-            urls << QUrl::fromLocalFile(file);
+            urls << (file.startsWith(QLatin1String("file:")) ? QUrl(file) : QUrl::fromLocalFile(file));
         auto *data = new QMimeData;
         data->setUrls(urls);
         auto *drag = new QDrag(this);
