@@ -20,7 +20,7 @@ photos=$work/photos
 sample=$(cd "$(dirname "$0")/../../samples/鳥類図鑑" && pwd)
 mkdir -p "$books/birds" "$photos/夏の写真" "$photos/locked"
 cp "$sample"/* "$books/birds/"
-# A name that xdotool types surely: it has no keys for kanji.
+# A name that xdotool types surely (see register_on_x.sh).
 book=$books/birds/birds.tvx
 mv "$books/birds/鳥類図鑑.tvx" "$book"
 cp "$sample/kamome.jpg" "$photos/gull.jpg"

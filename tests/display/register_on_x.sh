@@ -18,7 +18,10 @@ photos=$work/photos
 sample=$(cd "$(dirname "$0")/../../samples/鳥類図鑑" && pwd)
 mkdir -p "$books/birds" "$photos"
 cp "$sample"/* "$books/birds/"
-book=$books/birds/鳥類図鑑.tvx
+# A name that xdotool types surely: typing kanji into the dialog now and
+# then lost one (it has no keys for them and maps one for each moment).
+book=$books/birds/birds.tvx
+mv "$books/birds/鳥類図鑑.tvx" "$book"
 cp "$sample/kamome.jpg" "$photos/misago 1.jpg"
 cp "$sample/suzume.jpg" "$photos/tobi.JPG"
 
