@@ -9,9 +9,10 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-vlgothic
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
-# The tests also drive a real X display, read the PDF files the program writes
-# and register into a book on an exFAT file system, as on a USB stick.
-TEST_PACKAGES := xvfb xauth xdotool poppler-utils exfatprogs exfat-fuse
+# The tests also drive a real X display, read the PDF files the program
+# writes, register into a book on an exFAT file system, as on a USB stick,
+# and print on a CUPS server of their own.
+TEST_PACKAGES := xvfb xauth xdotool poppler-utils exfatprogs exfat-fuse cups-daemon cups-client
 # The benchmark also times the start-up on an X display of its own.
 BENCH_PACKAGES := xvfb
 PREFIX   ?= /usr/local

@@ -338,7 +338,8 @@ public:
 
     // ==== print/: the print view and printing ====
     void ShowPrintView();
-    void PrintCapturedView();
+    // Prints the captured view; false when it could not be printed.
+    bool PrintCapturedView();
     // Prints when the print view sets the caption "PRINT".
     void Label27_Change(const QString &caption);
 

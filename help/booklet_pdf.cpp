@@ -62,6 +62,7 @@ Picture readPicture(const Entry &entry, const QRectF &box)
     case picturefile::Failure::FileMissing:
     case picturefile::Failure::FolderMissing:
         return {{}, QStringLiteral("画像が見つかりません：%1").arg(fileName)};
+    case picturefile::Failure::FolderLocked:
     case picturefile::Failure::Unreadable:
         break;
     }

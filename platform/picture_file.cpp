@@ -54,7 +54,7 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
         return result;
     }
     if (!info.exists()) {
-        result.failure = Failure::FileMissing;
+        result.failure = QFileInfo(info.path()).isExecutable() ? Failure::FileMissing : Failure::FolderLocked;
         return result;
     }
     QImageReader reader(path);

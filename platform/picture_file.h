@@ -19,7 +19,9 @@ namespace picturefile {
 // booklet read the file again.
 constexpr int kShownMaxSide = 750;
 
-enum class Failure { None, FileMissing, FolderMissing, Unreadable };
+// FolderLocked: the folder is there, but the program may not look into it
+// (no search permission), so whether the file is there cannot be told.
+enum class Failure { None, FileMissing, FolderMissing, FolderLocked, Unreadable };
 
 struct Loaded {
     Failure failure = Failure::None;

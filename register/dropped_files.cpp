@@ -2,12 +2,22 @@
 
 namespace droppedfiles {
 
-QStringList localFiles(const QList<QUrl> &urls)
+QStringList localFiles(const QList<QUrl> &urls, const QString &thisHost)
 {
     QStringList files;
-    for (const QUrl &url : urls)
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+    for (QUrl url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        // Qt would make a file URL with a host a network path "//host/path".
+        const QString host = url.host();
+        if (!host.isEmpty()) {
+            if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0
+                && host.compare(thisHost, Qt::CaseInsensitive) != 0)
+                continue;
+            url.setHost(QString());
+        }
+        files << url.toLocalFile();
+    }
     return files;
 }
 

@@ -7,8 +7,11 @@
 
 namespace droppedfiles {
 
-// The local files among dropped URLs, as absolute paths, in order.
-QStringList localFiles(const QList<QUrl> &urls);
+// The local files among dropped URLs, as absolute paths, in order. A file
+// URL may name the machine (file://host/path, as X's drag-and-drop
+// convention has it): "localhost" or thisHost is this machine, any other
+// host's file is not a local one.
+QStringList localFiles(const QList<QUrl> &urls, const QString &thisHost);
 
 // Whether the path's last four characters are exactly ".jpg", ".gif",
 // ".bmp", ".JPG", ".GIF" or ".BMP".

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSysInfo>
 #include <QPushButton>
 
 void Form2::List1_OLEDragDrop(const QStringList &files)
@@ -70,7 +71,7 @@ QStringList Form2::copiedImageFiles()
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QStringList files;
     if (copied && copied->hasUrls())
-        for (const QString &path : droppedfiles::localFiles(copied->urls()))
+        for (const QString &path : droppedfiles::localFiles(copied->urls(), QSysInfo::machineHostName()))
             if (droppedfiles::hasImageEnding(path))
                 files << path;
     return files;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSysInfo>
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -116,7 +117,7 @@ void Form2::connectRegister()
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
             drop->acceptProposedAction();
-            List1_OLEDragDrop(droppedfiles::localFiles(drop->mimeData()->urls()));
+            List1_OLEDragDrop(droppedfiles::localFiles(drop->mimeData()->urls(), QSysInfo::machineHostName()));
             return true;
         }
         default:

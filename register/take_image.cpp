@@ -51,6 +51,7 @@ bool Form2::LoadEntryPicture(int index)
         switch (loaded.failure) {
         case picturefile::Failure::FileMissing: reason = QStringLiteral("ファイルが見つかりません。"); break;
         case picturefile::Failure::FolderMissing: reason = QStringLiteral("フォルダが見つかりません。"); break;
+        case picturefile::Failure::FolderLocked: reason = QStringLiteral("フォルダを開く権限がありません。"); break;
         default: reason = QStringLiteral("画像として読めません。"); break;
         }
         messages::show(this, QStringLiteral("%1\n%2この画像は登録できません。").arg(QDir::toNativeSeparators(path), reason),

@@ -50,9 +50,13 @@ private slots:
 
 void RegisterRulesTest::localFiles()
 {
+    // With a host: this machine by name or as localhost, in any case; a file
+    // of another machine is none of this one's.
     const QList<QUrl> urls{QUrl("file:///home/u/写真/a.jpg"), QUrl("https://example.org/b.jpg"),
-                           QUrl("file:///tmp/with%20space.GIF")};
-    QCOMPARE(droppedfiles::localFiles(urls), (QStringList{"/home/u/写真/a.jpg", "/tmp/with space.GIF"}));
+                           QUrl("file:///tmp/with%20space.GIF"), QUrl("file://localhost/tmp/c%23.bmp"),
+                           QUrl("file://Tsubame/tmp/d.jpg"), QUrl("file://kamome/tmp/e.jpg")};
+    QCOMPARE(droppedfiles::localFiles(urls, "tsubame"),
+             (QStringList{"/home/u/写真/a.jpg", "/tmp/with space.GIF", "/tmp/c#.bmp", "/tmp/d.jpg"}));
 }
 
 void RegisterRulesTest::imageEnding_data()

@@ -1,11 +1,15 @@
 # What the display tests share; sourced by each of them, with screen set
 # to the size of its display (WIDTHxHEIGHT): `screen=1024x700; . on_x.sh`.
 #
-# Started as `SCRIPT PROGRAM`, the script runs itself again under xvfb-run
-# with a screen of that size in a private home; it exits 77
+# Started as `SCRIPT PROGRAM [HELPER…]`, the script runs itself again under
+# xvfb-run with a screen of that size in a private home; it exits 77
 # (skipped) only when the display tools are not installed at all (`make
-# test` installs them). Under xvfb-run (`SCRIPT --on-display PROGRAM WORK`)
-# it sets program, work and the helpers below, and goes on.
+# test` installs them). Under xvfb-run (`SCRIPT --on-display PROGRAM WORK
+# [HELPER…]`) it sets program, work and the helpers below, leaves the
+# HELPER arguments in "$@", and goes on.
+#
+# Run as root, the program runs without the capabilities that let root pass
+# permission bits, as in tests/run_test.sh.
 #
 # The controls are found where the window places them: every control's
 # rectangle is given in twips (15 to one pixel) of the client area, as in
@@ -14,6 +18,7 @@
 script=$0
 if [ "${1-}" != --on-display ]; then
     program=$(realpath "$1")
+    shift
     for tool in xvfb-run Xvfb xauth xdotool; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool)"
@@ -21,7 +26,8 @@ if [ "${1-}" != --on-display ]; then
         fi
     done
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    # A test may leave a folder it locked: the owner may open it again.
+    trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
     mkdir -m 700 "$work/home" "$work/runtime" "$work/books"
     # -a takes the first free display from a number of this run's own, so
     # that runs started together seldom reach for the same one.
@@ -29,7 +35,7 @@ if [ "${1-}" != --on-display ]; then
     HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
         XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/runtime \
         xvfb-run -a -n $((100 + $$ % 400)) -s "-screen 0 ${screen}x24 -dpi 96 -nolisten tcp" \
-        sh "$script" --on-display "$program" "$work" || status=$?
+        sh "$script" --on-display "$program" "$work" "$@" || status=$?
     # xvfb-run stops its X server without waiting for it: the server's lock
     # file goes when it has ended.
     if [ -s "$work/display" ]; then
@@ -44,6 +50,7 @@ fi
 # From here on, under xvfb-run.
 program=$2
 work=$3
+shift 3
 echo "${DISPLAY#:}" >"$work/display"
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_IM_MODULE XMODIFIERS
@@ -62,7 +69,12 @@ fail() {
 # Starts the program in the folder $1 and waits for its start screen; sets
 # pid, wid (its window) and menu (the menu bar's height).
 start() {
-    (cd "$1" && exec "$program") >"$work/program.log" 2>&1 &
+    drop=-dac_override,-dac_read_search
+    if [ "$(id -u)" = 0 ]; then
+        (cd "$1" && exec setpriv --inh-caps=$drop --bounding-set=$drop -- "$program") >"$work/program.log" 2>&1 &
+    else
+        (cd "$1" && exec "$program") >"$work/program.log" 2>&1 &
+    fi
     pid=$!
     trap 'kill $pid 2>/dev/null && wait $pid 2>/dev/null || :' EXIT
     wid=$(window 'Tavinex-3') || fail "the start screen did not appear"
@@ -85,6 +97,13 @@ window() {
 click() {
     xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) \
         click 1 sleep 0.2
+}
+
+# menu_item MENU_X N: opens the menu bar's menu at MENU_X pixels and takes its
+# Nth item with the keyboard.
+menu_item() {
+    xdotool mousemove --window "$wid" "$1" $((menu / 2)) click 1 sleep 0.3
+    xdotool key --repeat "$2" Down sleep 0.1 key Return sleep 0.5
 }
 
 # enter TEXT [Return]: types into the control that has the focus.

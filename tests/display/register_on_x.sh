@@ -18,16 +18,12 @@ photos=$work/photos
 sample=$(cd "$(dirname "$0")/../../samples/鳥類図鑑" && pwd)
 mkdir -p "$books/birds" "$photos"
 cp "$sample"/* "$books/birds/"
-book=$books/birds/鳥類図鑑.tvx
+# A name that xdotool types surely: typing kanji into the dialog now and
+# then lost one (it has no keys for them and maps one for each moment).
+book=$books/birds/birds.tvx
+mv "$books/birds/鳥類図鑑.tvx" "$book"
 cp "$sample/kamome.jpg" "$photos/misago 1.jpg"
 cp "$sample/suzume.jpg" "$photos/tobi.JPG"
-
-# menu_item MENU_X N: opens the menu bar's menu at MENU_X pixels and takes its
-# Nth item with the keyboard.
-menu_item() {
-    xdotool mousemove --window "$wid" "$1" $((menu / 2)) click 1 sleep 0.3
-    xdotool key --repeat "$2" Down sleep 0.1 key Return sleep 0.5
-}
 
 start "$books"
 on_screen || fail "the start screen's window ($WIDTH × $HEIGHT at $X, $Y) leaves the screen"

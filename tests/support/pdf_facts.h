@@ -4,6 +4,7 @@
 // poppler-utils, as a reader of the file finds them).
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QSize>
@@ -53,6 +54,18 @@ inline QList<PdfImage> pdfImages(const QString &pdf)
             images.append({QSize(f[3].toInt(), f[4].toInt()), f[12].toInt(), f[13].toInt()});
     }
     return images;
+}
+
+// The first image of a PDF file, as pdfimages takes it out (into folder).
+inline QImage pdfImage(const QString &pdf, const QString &folder)
+{
+    const QString prefix = folder + QStringLiteral("/pdf-image");
+    QProcess extractor;
+    extractor.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
+    if (!extractor.waitForFinished() || extractor.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral("-000.png"));
 }
 
 // The text of a PDF file as copying it out of a viewer gives it.

@@ -444,7 +444,10 @@ void PrintTest::reportsAPdfThatCannotBeWritten()
     QCOMPARE(report.icon, QMessageBox::Critical);
     QVERIFY(report.text.contains(pdf));
     QVERIFY(!QFile::exists(pdf));
-    QTRY_VERIFY(!w.frmGR);
+    // The view stays, its buttons back, to print again elsewhere.
+    QVERIFY(w.frmGR);
+    QVERIFY(control<QLabel>(view(w), "Label3")->isVisible());
+    QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QScopeGuard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -756,6 +757,8 @@ void RegisterTest::unreadablePictureStaysListed_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("file missing") << "photos/gone.jpg" << "ファイルが見つかりません";
     QTest::newRow("folder missing") << "nowhere/gone.jpg" << "フォルダが見つかりません";
+    // The file is there, in a folder the program may not look into.
+    QTest::newRow("folder locked") << "locked/kept.jpg" << "フォルダを開く権限がありません";
     QTest::newRow("not a picture") << "photos/text.jpg" << "画像として読めません";
 }
 
@@ -764,6 +767,11 @@ void RegisterTest::unreadablePictureStaysListed()
     QFETCH(QString, entry);
     QFETCH(QString, reason);
     writeFile(dir->filePath("photos/text.jpg"), "not a picture");
+    const QString locked = dir->filePath("locked");
+    QVERIFY(QDir().mkpath(locked));
+    writePicture(locked + "/kept.jpg", QSize(40, 30));
+    QVERIFY(QFile::setPermissions(locked, {}));
+    const auto unlock = qScopeGuard([&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     const QString path = dir->filePath(entry);
     Form2 w;
     open(w, makeBook(2));
