@@ -70,6 +70,8 @@ private slots:
     void cancelledDialogWritesNothing();
     void keepsRecordsByteForByte();
     void savingOverABookKeepsItsRecords();
+    void savedInAnotherFolderTheBookTakesItsPictures();
+    void aPictureThatCannotGoAlongStopsTheSave();
     void nameIsChecked_data();
     void nameIsChecked();
     void bookNameFeedback_data();
@@ -301,6 +303,69 @@ void MakeBookTest::savingOverABookKeepsItsRecords()
     lines[0] = "住んでいるところ,林の中,";
     QCOMPARE(readFile(path), bookBytes(lines));
     QCOMPARE(readFile(dir->filePath("鳥類図鑑BK.tvx")), before);
+}
+
+// A book opened for correction and saved as a new file in another folder
+// takes its records' pictures along, as registering would have copied them:
+// a different picture of the same name there stays, and the record names
+// its copy's free name; a record whose picture is missing stays as it is.
+void MakeBookTest::savedInAnotherFolderTheBookTakesItsPictures()
+{
+    QVERIFY(QDir(dir->path()).mkpath("home") && QDir(dir->path()).mkpath("usb"));
+    const QString home = dir->filePath("home"), usb = dir->filePath("usb");
+    writePicture(home + "/a.jpg", {40, 30});
+    writePicture(home + "/b.jpg", {30, 40});
+    writePicture(usb + "/b.jpg", {50, 50});
+    const QByteArray otherB = readFile(usb + "/b.jpg");
+    QStringList lines = classLines({"住んでいるところ,海辺,林の中,"});
+    lines << recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中"}) << recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺"})
+          << recordLine(3, "\u3000", "c.jpg", "トビ");
+    writeFile(home + "/鳥類図鑑.tvx", bookBytes(lines));
+
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    dialogs.choose(home + "/鳥類図鑑.tvx");
+    click(&w, "Command4");
+    dialogs.choose(usb + "/鳥類図鑑.tvx");
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+
+    lines[11] = recordLine(2, "\u3000", "b_2.jpg", "カモメ", {"海辺"});
+    QCOMPARE(readFile(usb + "/鳥類図鑑.tvx"), bookBytes(lines));
+    QCOMPARE(readFile(usb + "/a.jpg"), readFile(home + "/a.jpg"));
+    QCOMPARE(readFile(usb + "/b_2.jpg"), readFile(home + "/b.jpg"));
+    QCOMPARE(readFile(usb + "/b.jpg"), otherB);
+    QVERIFY(!QFile::exists(usb + "/c.jpg"));
+}
+
+// A picture that cannot be copied is reported, and no book is written that
+// would name pictures its folder does not have.
+void MakeBookTest::aPictureThatCannotGoAlongStopsTheSave()
+{
+    QVERIFY(QDir(dir->path()).mkpath("home") && QDir(dir->path()).mkpath("usb"));
+    const QString home = dir->filePath("home"), usb = dir->filePath("usb");
+    writePicture(home + "/a.jpg", {40, 30});
+    QFile::setPermissions(home + "/a.jpg", QFileDevice::WriteOwner);   // not readable
+    QStringList lines = classLines({"住んでいるところ,海辺,"});
+    lines << recordLine(1, "よく見る", "a.jpg", "スズメ");
+    writeFile(home + "/鳥類図鑑.tvx", bookBytes(lines));
+
+    DialogAnswerer dialogs;
+    Form2 w;
+    chooseMenu(&w, "zmk");
+    dialogs.choose(home + "/鳥類図鑑.tvx");
+    click(&w, "Command4");
+    dialogs.choose(usb + "/鳥類図鑑.tvx");
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.seen.constLast().icon, QMessageBox::Warning);
+    QVERIFY2(dialogs.seen.constLast().text.startsWith(home + "/a.jpg\nを" + usb + "\nにコピーできませんでした。"),
+             qPrintable(dialogs.seen.constLast().text));
+    QVERIFY(dialogs.seen.constLast().text.endsWith("図鑑は保存していません。"));
+    QCOMPARE(QDir(usb).entryList(QDir::Files), QStringList());
+    QCOMPARE(caption(&w, "Command3"), captions::save());
 }
 
 void MakeBookTest::nameIsChecked_data()

@@ -83,6 +83,7 @@ private slots:
     void registersANewRecord();
     void sameNameFromTwoFolders();
     void correctsARecord();
+    void correctionNamesOnlyAPictureInTheFolder();
     void addsPicturesChosenInADialog();
     void goesToARecordByItsNumber();
     void actionButtonWorksOnTheNextScreen();
@@ -404,6 +405,36 @@ void RegisterTest::correctsARecord()
     click(&w, "Command1");
     QCOMPARE(text(w, "Text8"), QStringLiteral("カワセミ"));
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("小"));
+}
+
+// A correction copies no picture, so a file name typed into it must name a
+// picture in the book's folder: another name would leave the record without
+// its picture.
+void RegisterTest::correctionNamesOnlyAPictureInTheFolder()
+{
+    const QString path = makeBook(5);
+    const QByteArray before = readFile(path);
+    Form2 w;
+    open(w, path);
+    click(&w, "Command1");
+    click(&w, "Command1");
+    typeText(&w, "Text7", "p9.jpg");
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.constLast().text,
+             QStringLiteral("ファイル名「p9.jpg」の画像は、図鑑のフォルダ\n%1\nにありません。記録 3 は書き換えていません。")
+                 .arg(QFileInfo(path).absolutePath()));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
+
+    // The picture of another record is in the folder: the record may name it.
+    typeText(&w, "Text7", "p1.jpg");
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QStringList expected = bookLines(5);
+    expected[12] = "3,コメント3,p1.jpg,鳥3,海辺,大,,,,,,,,,";
+    QCOMPARE(readFile(path), bookBytes(expected));
 }
 
 // A registration and a correction leave the action button disabled; the
