@@ -305,6 +305,14 @@ void MakeBookTest::savingOverABookKeepsItsRecords()
     QCOMPARE(readFile(dir->filePath("鳥類図鑑BK.tvx")), before);
 }
 
+// Opens 鳥類図鑑.tvx of folder for correction on Step 1.
+static void openForCorrection(Form2 &w, DialogAnswerer &dialogs, const QString &folder)
+{
+    chooseMenu(&w, "zmk");
+    dialogs.choose(folder + "/鳥類図鑑.tvx");
+    click(&w, "Command4");
+}
+
 // A book opened for correction and saved as a new file in another folder
 // takes its records' pictures along, as registering would have copied them:
 // a different picture of the same name there stays, and the record names
@@ -324,9 +332,7 @@ void MakeBookTest::savedInAnotherFolderTheBookTakesItsPictures()
 
     DialogAnswerer dialogs;
     Form2 w;
-    chooseMenu(&w, "zmk");
-    dialogs.choose(home + "/鳥類図鑑.tvx");
-    click(&w, "Command4");
+    openForCorrection(w, dialogs, home);
     dialogs.choose(usb + "/鳥類図鑑.tvx");
     click(&w, "Command3");
     VERIFY_DIALOGS(dialogs);
@@ -353,9 +359,7 @@ void MakeBookTest::aPictureThatCannotGoAlongStopsTheSave()
 
     DialogAnswerer dialogs;
     Form2 w;
-    chooseMenu(&w, "zmk");
-    dialogs.choose(home + "/鳥類図鑑.tvx");
-    click(&w, "Command4");
+    openForCorrection(w, dialogs, home);
     dialogs.choose(usb + "/鳥類図鑑.tvx");
     dialogs.press(QMessageBox::Ok);
     click(&w, "Command3");
