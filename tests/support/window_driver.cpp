@@ -90,8 +90,10 @@ void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button)
 void click(QWidget *window, const QString &name)
 {
     QWidget *button = control<QWidget>(window, name);
+    // A person cannot click what is hidden or disabled: a test that does so
+    // tests nothing a person meets.
     if (!button->isVisible() || !button->isEnabled())
-        qWarning("clicking %s, which is %s", qPrintable(name), button->isVisible() ? "disabled" : "hidden");
+        QFAIL(qPrintable(QStringLiteral("clicking %1, which is %2").arg(name, button->isVisible() ? "disabled" : "hidden")));
     QPoint at = button->rect().center();
     // An option button takes clicks on its indicator and caption only.
     if (auto *option = qobject_cast<QRadioButton *>(button)) {

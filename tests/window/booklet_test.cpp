@@ -245,6 +245,8 @@ void BookletTest::withoutRecordsOffersTheLookUpScreen()
     Form2 w;
     w.show();
     click(&w, "Command7");
+    auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     answerer->press(QMessageBox::No);
     click(&w, "Command103");
     VERIFY_DIALOGS(*answerer);

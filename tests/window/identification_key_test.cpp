@@ -170,6 +170,10 @@ void IdentificationKeyTest::pickIsTakenBack()
     QCOMPARE(entries(w.List1), QStringList{"モズ"});
     // The last pick taken back: every record.
     click(&w, "SievePick(1)");
+    // The buttons are made anew once the click has been handled, and show a
+    // moment later, as a person sees them.
+    QTRY_COMPARE(w.findChildren<QPushButton *>(QRegularExpression("^SievePick\\(")).size(), 1);
+    QTRY_VERIFY(control<QPushButton>(&w, "SievePick(0)")->isVisible());
     click(&w, "SievePick(0)");
     QCOMPARE(w.List1->count(), 5);
 }
