@@ -168,8 +168,8 @@ void BookletTest::printsPicturesUprightAndSharp()
     const QList<PdfImage> images = pdfImages(pdf);
     QCOMPARE(images.size(), 2);
     // The photo stands upright, decoded only as large as it is printed, at 300 pixels an inch.
-    QVERIFY2(images[0].pixels.height() > images[0].pixels.width(), qPrintable(QString::number(images[0].pixels.width())));
-    QVERIFY(images[0].pixels.height() < 4000);
+    // 3000 × 4000 upright, fitted into the picture's place on the page.
+    QCOMPARE(images[0].pixels, QSize(512, 683));
     QVERIFY(images[0].ppiAcross >= 300);
     QVERIFY(images[0].ppiDown >= 300);
     // A missing picture gets the not-found picture and a note; the booklet is written all the same.
