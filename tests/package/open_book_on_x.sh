@@ -13,10 +13,11 @@ screen=1280x1024
 bin=$(dirname "$program")
 data=$(cd "$bin/../share" && pwd)
 
-# What the package's triggers do on installation.
+# The unpacked package's files are found as an installed package's are, and
+# made ready as the package's triggers make them on installation.
+export XDG_DATA_DIRS="$data:/usr/share" PATH="$bin:$PATH" XDG_CURRENT_DESKTOP=GNOME
 update-mime-database "$data/mime"
 update-desktop-database "$data/applications"
-export XDG_DATA_DIRS="$data:/usr/share" PATH="$bin:$PATH" XDG_CURRENT_DESKTOP=GNOME
 
 cp -r "$data/tavinex3/samples/鳥類図鑑" "$work/books/"
 chmod -R u+w "$work/books"

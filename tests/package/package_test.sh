@@ -47,7 +47,7 @@ for needed in libqt6widgets6 fonts-noto-cjk fonts-vlgothic qt6-translations-l10n
     echo "$depends" | grep -q "$needed" || fail "the package does not depend on $needed: $depends"
 done
 
-lintian --no-tag-display-limit "$deb" >"$pkg/lintian.log" 2>&1 || :
+lintian --tag-display-limit 0 "$deb" >"$pkg/lintian.log" 2>&1 || :
 if grep -q '^E: ' "$pkg/lintian.log"; then
     cat "$pkg/lintian.log"
     fail "lintian reports errors"
