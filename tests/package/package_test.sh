@@ -53,7 +53,7 @@ if grep -q '^E: ' "$pkg/lintian.log"; then
     fail "lintian reports errors"
 fi
 readme=$source/README.md
-for tag in $(sed -n 's/^W: [^ ]* [^ ]*: \([^ ]*\).*/\1/p' "$pkg/lintian.log" | sort -u); do
+for tag in $(sed -n 's/^W: [^:]*: \([^ ]*\).*/\1/p' "$pkg/lintian.log" | sort -u); do
     grep -q "\`$tag\`" "$readme" || {
         cat "$pkg/lintian.log"
         fail "lintian's warning $tag is not explained in the README's packaging section"
