@@ -1,7 +1,9 @@
 # The two commands a new user needs: `make run` and `make test`.
 # Both install the Debian packages the build needs (once), configure and build.
-# `make install` (PREFIX, default /usr/local) puts the program, its desktop
-# entry and icon and the sample book under PREFIX.
+# `make deb` builds the Debian package (build-deb/tavinex3_*.deb), the way a
+# person installs the program. `make install` (PREFIX, default /usr/local)
+# puts the program, its desktop entry, icons, MIME type, manual pages and the
+# sample book under PREFIX, for developers.
 # `make fuzz`, `make bench`, `make screenshots` and `make sample-book` are for developers.
 
 BUILD    ?= build
@@ -13,6 +15,12 @@ SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
 # writes, register into a book on an exFAT file system, as on a USB stick,
 # and print on a CUPS server of their own.
 TEST_PACKAGES := xvfb xauth xdotool poppler-utils exfatprogs exfat-fuse cups-daemon cups-client
+# The package test builds the Debian package, checks it and opens a book with
+# xdg-open in its program, as a file manager's double-click does.
+TEST_PACKAGES += debhelper dpkg-dev lintian appstream desktop-file-utils shared-mime-info \
+                 libglib2.0-bin xdg-utils
+# What debian/control's Build-Depends names, and the tools of dpkg-buildpackage.
+DEB_PACKAGES := debhelper dpkg-dev cmake g++ qt6-base-dev libgl-dev
 # The benchmark also times the start-up on an X display of its own.
 BENCH_PACKAGES := xvfb
 PREFIX   ?= /usr/local
@@ -34,7 +42,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all run test test-sanitized packages build fuzz bench clean install screenshots sample-book
+.PHONY: all run test test-sanitized packages build fuzz bench clean install screenshots sample-book deb
 
 all: build
 
@@ -78,6 +86,16 @@ install: build
 	if [ -w "$$target" ]; then cmake --install $(BUILD) --prefix $(PREFIX); \
 	else sudo cmake --install $(BUILD) --prefix $(PREFIX); fi
 
+# The Debian package, built whole by dpkg-buildpackage from a copy of this
+# tree in build-deb/, where the package lands: build-deb/tavinex3_*.deb.
+deb:
+	$(call install_missing,$(DEB_PACKAGES))
+	rm -rf build-deb
+	mkdir -p build-deb/tavinex3
+	tar -c --exclude='./build*' --exclude=./.git --exclude='./obj-*' . | tar -x -C build-deb/tavinex3
+	cd build-deb/tavinex3 && DEB_BUILD_OPTIONS=parallel=$(JOBS) dpkg-buildpackage -b -us -uc
+	@ls build-deb/*.deb
+
 # The README's pictures of the real window, taken under Xvfb (docs/*.png),
 # and the same screens at 200 % in $(BUILD)/screenshots-200.
 screenshots: packages
@@ -102,4 +120,4 @@ bench: packages
 	$(TEST_ENV) build-bench/bin/tavinex_bench
 
 clean:
-	rm -rf $(BUILD) build-sanitized build-fuzz build-bench
+	rm -rf $(BUILD) build-sanitized build-fuzz build-bench build-deb

@@ -199,7 +199,16 @@ public:
     int windowWidthTwips() const;
 
     // ==== book/: opening and writing the book, and the buttons shared by the screens ====
-    void OpenBook();
+    // Opens the book chosen in the open dialog, or given, which stands for
+    // that choice.
+    void OpenBook(const QString &given = {});
+    // The book file chosen in the open dialog (on Step 2, the copy of the
+    // sample when that was chosen); empty when none was.
+    QString chooseBookFile();
+    // A book file given to the program at start (a double-click in the file
+    // manager): opened on the look-up screen with all its records listed,
+    // as 図鑑で調べる, 図鑑を開く and 全ての画像の表示 would.
+    void OpenGivenBook(const QString &path);
     // Takes the book file read from BookPath into the window: its items into
     // the Step 1 controls, its records into List2.
     void loadBook(const bookfile::ReadResult &read);
@@ -250,7 +259,8 @@ public:
     // open/close button Command5 do depends on the screen.
     void Command3_Click();
     void Command4_Click();
-    void Command5_Click();
+    // given: a book file that stands for the open dialog's choice.
+    void Command5_Click(const QString &given = {});
 
     // ==== make/: Step 1, naming the book and its classification items ====
     void ShowMakeScreen();

@@ -20,7 +20,7 @@ void Form2::connectBook()
 {
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form2::Command5_Click);
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
 void Form2::Command3_Click()
@@ -74,7 +74,7 @@ void Form2::Command4_Click()
     }
 }
 
-void Form2::Command5_Click()
+void Form2::Command5_Click(const QString &given)
 {
     const QString caption = Command5->text();
     List2->clear();
@@ -87,7 +87,7 @@ void Form2::Command5_Click()
         return;
     }
     if (ScreenMode == Screen::Register) {
-        OpenBook();
+        OpenBook(given);
         Command1->setEnabled(true);
         Command2->setEnabled(true);
         Command3->setText(captions::correctRecord());
@@ -99,7 +99,7 @@ void Form2::Command5_Click()
             if (!major->text().isEmpty())
                 colors::setBackColor(major, colors::kWhite);
     } else if (ScreenMode == Screen::LookUp) {
-        OpenBook();
+        OpenBook(given);
         Label21->show();
         Command3->setText(QStringLiteral("表示画像印刷"));
         for (int i = 0; i < bookfile::kItemCount; ++i)

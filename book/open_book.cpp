@@ -37,6 +37,15 @@ void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadRe
     messages::show(parent, text, QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
 }
 
+// What opening a file that cannot be opened as a book tells: a book of too
+// many lines is not opened at all.
+void tellNotOpened(QWidget *parent, const QString &path, const bookfile::ReadResult &read)
+{
+    tellCannotRead(parent, path, read,
+                   read.status == bookfile::ReadResult::Status::TooManyLines ? QStringLiteral("開きません。")
+                                                                             : QString());
+}
+
 // Registering writes into the book's folder, and the sample's belongs to the
 // program (in a source tree, to the project). Its path in a copy of the
 // sample's folder among the person's documents, when the person wants one
@@ -65,10 +74,8 @@ QString ownCopyOfTheSample(QWidget *parent, const QString &sampleFolder, const Q
 
 } // namespace
 
-void Form2::OpenBook()
+QString Form2::chooseBookFile()
 {
-    BookOpen = true;
-    bookRead = false;
     CommonDialog1.FileName.clear();
     CommonDialog1.DialogTitle = QStringLiteral("図鑑を選ぶ");
     CommonDialog1.Filter = kBookFilter;
@@ -83,6 +90,21 @@ void Form2::OpenBook()
         if (!path.isEmpty())
             BookFolder = QFileInfo(path).absolutePath();
     }
+    return path;
+}
+
+void Form2::OpenBook(const QString &given)
+{
+    BookOpen = true;
+    bookRead = false;
+    QString path = given;
+    if (given.isEmpty()) {
+        path = chooseBookFile();
+    } else {
+        // As if chosen in the dialog: the next dialog starts in its folder.
+        CommonDialog1.FileName = path;
+        BookFolder = QFileInfo(path).absolutePath();
+    }
     if (path.isEmpty()) {
         // No book is open any more: nothing may be read again or written.
         Book.BookPath.clear();
@@ -95,13 +117,13 @@ void Form2::OpenBook()
     if (read.status == bookfile::ReadResult::Status::TooManyLines) {
         // Lines past the limit would be lost on the next save: the book is
         // not opened and the window stays as it was.
-        tellCannotRead(this, path, read, QStringLiteral("開きません。"));
+        tellNotOpened(this, path, read);
         return;
     }
     Book.BookPath = path;
     bookOnDisk = {};
     if (read.status != bookfile::ReadResult::Status::Ok) {
-        tellCannotRead(this, path, read);
+        tellNotOpened(this, path, read);
         Command5->setText(captions::closeBook());
         return;
     }
@@ -122,6 +144,20 @@ void Form2::OpenBook()
                            .arg(QDir::toNativeSeparators(path))
                            .arg(read.firstInvalidLine + 1),
                        QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);
+}
+
+void Form2::OpenGivenBook(const QString &path)
+{
+    // A file that cannot be opened as a book is told about on the start
+    // screen: read here first, and again by OpenBook, as a choice in the
+    // dialog would be.
+    if (const bookfile::ReadResult read = bookfile::read(path); read.status != bookfile::ReadResult::Status::Ok) {
+        tellNotOpened(this, path, read);
+        return;
+    }
+    Command6_Click(2);     // 図鑑で調べる
+    Command5_Click(path);  // 図鑑を開く, the file standing for the dialog's choice
+    Command4_Click();      // 全ての画像の表示
 }
 
 void Form2::loadBook(const bookfile::ReadResult &read)
