@@ -80,8 +80,8 @@ public:
     // could not be written, or the file does not end as the program writes
     // it): the next write must be the whole book.
     bool bookFileBehind = false;
-    // The folder of the book file the records in memory were read from: a
-    // book saved elsewhere takes their pictures from there.
+    // The folder of the book file the records in memory were read from (or
+    // last saved to): a book saved elsewhere takes their pictures from there.
     QString recordsFolder;
 
     // ---- Controls of the start screen and the three step screens ----
@@ -216,7 +216,8 @@ public:
     // The folder of the open book's file, where its pictures lie; empty
     // while no book is open.
     QString openBookFolder() const;
-    // Puts the lines of a book file into BookLine and its records into List2.
+    // Puts the lines of the book file at BookPath into BookLine and its
+    // records into List2, and remembers their folder in recordsFolder.
     void fillRecordLines(const QStringList &lines);
     // The book's records as the program holds them in BookLine: those read
     // and those registered since, written or not.

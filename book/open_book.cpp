@@ -181,7 +181,6 @@ void Form2::loadBook(const bookfile::ReadResult &read)
     for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
     bookRead = true;
-    recordsFolder = openBookFolder();
     bookFileBehind = !read.appendable;
     bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
 }
@@ -220,6 +219,7 @@ void Form2::fillRecordLines(const QStringList &lines)
         Book.BookLine[i] = lines.at(i);
     // In one go: item by item, a list updates its view for every item.
     List2->addItems(lines.mid(bookfile::kItemCount));
+    recordsFolder = openBookFolder();
 }
 
 int Form2::recordCountInMemory() const
@@ -246,7 +246,6 @@ bool Form2::ReloadRecordLines(const QString &outcome)
     }
     List2->clear();
     fillRecordLines(read.lines);
-    recordsFolder = openBookFolder();
     bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "register/image_store.h"
 
+#include "book/book_lines.h"
 #include "platform/disk_file.h"
 #include "platform/folder_pictures.h"
 
@@ -121,18 +122,17 @@ QString copy(const QString &source, const QString &destination)
 
 Carried carryPictures(const QString &fromFolder, const QString &toFolder, const QStringList &records)
 {
-    constexpr int kFileField = 2;
     Carried carried;
     FolderPictures from(fromFolder);
     for (const QString &record : records) {
         QStringList fields = record.split(u',');
-        const QString source = fields.size() > kFileField && isPlainFileName(fields.at(kFileField))
-            ? from.path(fields.at(kFileField)) : QString();
+        const QString source = fields.size() > booklines::kFileName && isPlainFileName(fields.at(booklines::kFileName))
+            ? from.path(fields.at(booklines::kFileName)) : QString();
         if (source.isEmpty() || !QFileInfo(source).isFile()) {
             carried.records << record;
             continue;
         }
-        const Plan place = plan(source, toFolder, storableName(toFolder, fields.at(kFileField)));
+        const Plan place = plan(source, toFolder, storableName(toFolder, fields.at(booklines::kFileName)));
         if (place.copy) {
             if (QString reason = copy(source, QDir(toFolder).filePath(place.fileName)); !reason.isEmpty()) {
                 carried.failedPicture = source;
@@ -140,7 +140,7 @@ Carried carryPictures(const QString &fromFolder, const QString &toFolder, const 
                 return carried;
             }
         }
-        fields[kFileField] = place.fileName;
+        fields[booklines::kFileName] = place.fileName;
         carried.records << fields.join(u',');
     }
     return carried;

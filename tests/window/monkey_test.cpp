@@ -122,7 +122,7 @@ public:
                     }
                 } else {
                     note(QStringLiteral("  Escape in the open list of %1").arg(combo->objectName()));
-                    QTest::keyClick(view, Qt::Key_Escape);
+                    pressKey(Qt::Key_Escape);
                 }
                 QCoreApplication::processEvents();
                 return;
