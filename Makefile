@@ -28,8 +28,6 @@ FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CONFIG   := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 TEST_ENV := QT_QPA_PLATFORM=offscreen
-SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Installs the Debian packages named in $(1) that are not installed yet.
 define install_missing
@@ -42,33 +40,36 @@ define install_missing
 	fi
 endef
 
-.PHONY: all run test test-sanitized packages build fuzz bench clean install screenshots sample-book deb
+.PHONY: all run test test-sanitized packages configure build fuzz bench clean install screenshots sample-book deb
 
 all: build
 
 packages:
 	$(call install_missing,$(PACKAGES))
 
-build: packages
+configure: packages
 	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The program alone: the tests and tools are built by `make test`.
+run: configure
+	cmake --build $(BUILD) --target tavinex3 -j$(JOBS)
 	./$(BUILD)/bin/tavinex3
 
-# The whole suite, then once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer: any report fails the run. The test that drives
-# the program on an X display runs in the first pass only.
+# The whole suite, each test program once as built and once linked with the
+# program's code built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (sanitized_*): any report fails the run. The tests on an X display and of
+# the package run once.
 test: build
 	$(call install_missing,$(TEST_PACKAGES))
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS)
-	$(MAKE) --no-print-directory test-sanitized
 
-test-sanitized: packages
+# The sanitized test programs alone.
+test-sanitized: build
 	$(call install_missing,$(TEST_PACKAGES))
-	cmake -S . -B build-sanitized $(CONFIG) -DTAVINEX_SANITIZE=ON >/dev/null
-	cmake --build build-sanitized -j$(JOBS)
-	cd build-sanitized && $(TEST_ENV) $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS) -L sanitized
 
 # Fuzzes the book reader for FUZZ_SECONDS from the seed books in fuzz/corpus.
 fuzz: packages
@@ -120,4 +121,4 @@ bench: packages
 	$(TEST_ENV) build-bench/bin/tavinex_bench
 
 clean:
-	rm -rf $(BUILD) build-sanitized build-fuzz build-bench build-deb
+	rm -rf $(BUILD) build-fuzz build-bench build-deb
