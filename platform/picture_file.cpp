@@ -57,6 +57,12 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
         result.failure = QFileInfo(info.path()).isExecutable() ? Failure::FileMissing : Failure::FolderLocked;
         return result;
     }
+    return decode(path, maxSideFor);
+}
+
+Loaded decode(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
+{
+    Loaded result;
     QImageReader reader(path);
     // A phone photo stored sideways is shown upright, as every viewer does.
     reader.setAutoTransform(true);

@@ -33,6 +33,9 @@ struct Loaded {
 Loaded load(const QString &path, int maxSide = kShownMaxSide);
 // The same, with the limit chosen once the picture's own size, upright, is known.
 Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor);
+// The decoding of load alone, for a caller that has already found the file
+// there: its only failure is Unreadable. Safe to call from several threads.
+Loaded decode(const QString &path, const std::function<int(QSize upright)> &maxSideFor);
 
 // The picture's own size, upright (a photo's EXIF orientation honoured),
 // from the file header alone; invalid when unreadable.
