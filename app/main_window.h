@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class GalleryModel;
 class ImageBox;
 class PictureBox;
 class TriggerLabel;
@@ -33,6 +34,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QLockFile;
 class QMenu;
@@ -158,6 +160,10 @@ public:
     QLabel *Label16 = nullptr, *Label502 = nullptr, *Label503 = nullptr, *Label504 = nullptr;
     QPlainTextEdit *Text501 = nullptr;
     QPushButton *Command13 = nullptr;
+    // gallery: a thumbnail of each entry of List1, row for row
+    QGroupBox *GalleryFrame = nullptr;
+    QListView *Gallery = nullptr;
+    GalleryModel *galleryModel = nullptr;
 
     // ---- Menus ----
     QMenu *wdo = nullptr, *menD = nullptr, *LED = nullptr, *MyPopMe = nullptr, *doing = nullptr;
@@ -387,6 +393,12 @@ public:
     void Picture2_Change();
     // operation guide
     void Command13_Click();
+    // gallery: a click on a picture (or Enter on it) does what a click on
+    // its entry of List1 does.
+    void Gallery_Click(int row);
+    // The picture of each entry of List1: on the look-up screen the record's,
+    // in its book's folder; on Step 2 the dropped file itself.
+    QStringList listedPictures() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -414,6 +426,8 @@ private:
     void connectHelp();
     void connectHelpPanel();
     void connectImagePage();
+    void createGalleryPage(QWidget *client);
+    void connectGallery();
 
     // Where every control lies, inside the window's scroll area.
     QWidget *m_client = nullptr;

@@ -1,6 +1,7 @@
 #include "help/booklet_pdf.h"
 
 #include "help/booklet_layout.h"
+#include "platform/ordered_decoding.h"
 #include "platform/picture_file.h"
 
 #include <QFileInfo>
@@ -10,8 +11,6 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
-#include <deque>
-#include <future>
 
 namespace booklet {
 namespace {
@@ -19,8 +18,6 @@ namespace {
 // Device units of the PDF: a tenth of a point.
 constexpr int kUnitsPerInch = 720;
 constexpr double kUnitsPerMillimetre = kUnitsPerInch / kMillimetresPerInch;
-// Records whose pictures are decoded ahead of the one being drawn.
-constexpr int kAhead = 4;
 // The not-found picture is drawn no larger than on a 96-dpi screen.
 constexpr double kScreenPixelsPerInch = 96;
 
@@ -204,7 +201,7 @@ private:
 
 } // namespace
 
-Outcome write(QIODevice *out, const Booklet &booklet, const Progress &progress)
+Outcome write(QIODevice *out, const Booklet &booklet, const Progress &progress, int threads)
 {
     QPdfWriter writer(out);
     writer.setResolution(kUnitsPerInch);
@@ -221,25 +218,18 @@ Outcome write(QIODevice *out, const Booklet &booklet, const Progress &progress)
 
     const QRectF box = pictureBox(cell(0));
     const QList<Entry> &entries = booklet.entries;
-    std::deque<std::future<Picture>> ahead;
-    const auto decode = [&](int k) {
-        ahead.push_back(std::async(std::launch::async, [&entry = entries[k], box] { return readPicture(entry, box); }));
-    };
-    for (int k = 0; k < std::min<int>(kAhead, entries.size()); ++k)
-        decode(k);
-
     pages.startPage(0);
-    for (int k = 0; k < entries.size(); ++k) {
-        const Picture picture = ahead.front().get();
-        ahead.pop_front();
-        if (k + kAhead < entries.size())
-            decode(k + kAhead);
-        if (k > 0 && k % kPerPage == 0)
-            pages.startPage(k / kPerPage);
-        pages.drawRecord(k % kPerPage, entries[k], picture);
-        if (progress && !progress(k + 1))
-            return Outcome::Cancelled;   // the pictures still being decoded are waited for
-    }
+    const bool finished = ordereddecoding::inOrder<Picture>(
+        entries.size(), [&](int k) { return readPicture(entries[k], box); },
+        [&](int k, Picture picture) {
+            if (k > 0 && k % kPerPage == 0)
+                pages.startPage(k / kPerPage);
+            pages.drawRecord(k % kPerPage, entries[k], picture);
+            return !progress || progress(k + 1);
+        },
+        threads);
+    if (!finished)
+        return Outcome::Cancelled;
     return painter.end() ? Outcome::Written : Outcome::Failed;
 }
 

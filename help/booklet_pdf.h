@@ -31,8 +31,9 @@ enum class Outcome { Written, Cancelled, Failed };
 using Progress = std::function<bool(int done)>;
 
 // Writes the booklet to out. Pictures are decoded a few records ahead, on
-// other threads, each only as large as it is printed; a cancelled booklet
-// is left unfinished in out.
-Outcome write(QIODevice *out, const Booklet &booklet, const Progress &progress = {});
+// threads threads (one per core when 0), each only as large as it is
+// printed, while the pages are drawn in order; a cancelled booklet is left
+// unfinished in out.
+Outcome write(QIODevice *out, const Booklet &booklet, const Progress &progress = {}, int threads = 0);
 
 } // namespace booklet

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "app/help_panel_state.h"
+#include "help/gallery_model.h"
 #include "book/book_text.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -25,7 +26,7 @@ namespace {
 using helppanel::kNarrowWidth;
 using helppanel::kWideWidth;
 
-enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab };
+enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab, kGalleryTab };
 
 } // namespace
 
@@ -65,6 +66,7 @@ void Form2::connectHelpPanel()
     connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
     connectImagePage();
     connectPrintPage();
+    connectGallery();
     // The title and the font size go only into the page: commas stay, and
     // what a Linux input method types is folded as in the book.
     keepTextAs(Text101, booktext::foldTypedForms);
@@ -97,9 +99,10 @@ void Form2::ToggleHelpPanel()
 void Form2::TabStrip1_Click(int index)
 {
     ensureHelpPanel();
-    const std::array<QGroupBox *, 4> pages{Frame101, Frame2, Frame301, Frame5};
+    const std::array<QGroupBox *, 5> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame};
     if (index < 0 || index >= int(pages.size()))
         return;
+    galleryModel->setActive(index == kGalleryTab);
     pages[index]->raise();
     for (int page = 0; page < int(pages.size()); ++page)
         pages[page]->setVisible(page == index);

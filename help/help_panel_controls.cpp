@@ -1,5 +1,5 @@
 // Builds the controls of the help and extension panel: the tab strip and its
-// four pages, placed to the right of the narrow window so that widening the
+// five pages (the gallery's in gallery.cpp), placed to the right of the narrow window so that widening the
 // window shows them.
 
 #include "app/main_window.h"
@@ -41,9 +41,12 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, in
 void Form2::createHelpPanel(QWidget *client)
 {
     TabStrip1 = make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
-    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド"})
+    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド", "写真一覧"})
         TabStrip1->addTab(QString::fromUtf8(tab));
     TabStrip1->setExpanding(true);
+    // Five captions in full across the panel, without scroll arrows.
+    TabStrip1->setFont(pointFont(font(), 8));
+    TabStrip1->setUsesScrollButtons(false);
 
     // The HTML export page: the sample of the page's layout, what the export
     // does, then the title, font size and browser choice.
@@ -140,10 +143,13 @@ void Form2::createHelpPanel(QWidget *client)
     Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
     Command13->setText(QStringLiteral("文字の拡大"));
 
+    createGalleryPage(client);
+
     // Every page waits hidden until the panel opens: the guide's long text is
     // laid out only when it can be seen.
     for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
-                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(Frame5)})
+                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(Frame5),
+                          static_cast<QWidget *>(GalleryFrame)})
         page->hide();
     TabStrip1->setCurrentIndex(3);
 }

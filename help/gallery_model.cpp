@@ -1,0 +1,166 @@
+#include "help/gallery_model.h"
+
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// Thumbnails kept in memory: a few screenfuls. Those that fall out are read
+// again from the thumbnail cache, which takes a millisecond.
+constexpr int kMemoryKiB = 24 * 1024;
+
+} // namespace
+
+GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
+                           const QImage &notFound, thumbnailcache::Size size, QObject *parent)
+    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
+{
+    const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
+    m_notFound = notFound.width() > side || notFound.height() > side
+                     ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                     : notFound;
+    m_blank = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    m_blank.fill(Qt::transparent);
+    m_thumbnails.setMaxCost(kMemoryKiB);
+    m_pool.setMaxThreadCount(QThread::idealThreadCount());
+    // Connected before the proxy's own handlers, so that a view told of a
+    // change finds the rows' pictures worked out anew.
+    connect(list, &QAbstractItemModel::rowsInserted, this, &GalleryModel::listChanged);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, &GalleryModel::listChanged);
+    connect(list, &QAbstractItemModel::rowsMoved, this, &GalleryModel::listChanged);
+    connect(list, &QAbstractItemModel::modelReset, this, &GalleryModel::listChanged);
+    connect(list, &QAbstractItemModel::layoutChanged, this, &GalleryModel::listChanged);
+    connect(list, &QAbstractItemModel::dataChanged, this, &GalleryModel::listChanged);
+    setSourceModel(list);
+}
+
+GalleryModel::~GalleryModel()
+{
+    m_queue.clear();
+    m_queued.clear();
+    m_pool.waitForDone();
+}
+
+QVariant GalleryModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::ToolTipRole)
+        return QIdentityProxyModel::data(index, Qt::DisplayRole);
+    if (role != Qt::DecorationRole)
+        return QIdentityProxyModel::data(index, role);
+    ensureRowPaths();
+    const QString path = m_rowPaths.value(index.row());
+    if (path.isEmpty() || m_unreadable.contains(path))
+        return m_notFound;
+    if (const QImage *thumbnail = m_thumbnails.object(path))
+        return *thumbnail;
+    // On screen: before the rest.
+    want(path, true);
+    startMore();
+    return m_blank;
+}
+
+void GalleryModel::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    queueListed();
+}
+
+bool GalleryModel::thumbnailsReady() const
+{
+    return m_queued.isEmpty() && m_inFlight.isEmpty();
+}
+
+void GalleryModel::listChanged()
+{
+    m_rowPathsStale = true;
+    // A picture put in place since is read again.
+    m_unreadable.clear();
+    // Many changes at once (a list cleared and filled) are worked out once.
+    if (m_relistPending)
+        return;
+    m_relistPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_relistPending = false;
+        queueListed();
+    });
+}
+
+void GalleryModel::ensureRowPaths() const
+{
+    if (!m_rowPathsStale)
+        return;
+    m_rowPathsStale = false;
+    m_rowPaths = m_listedPictures();
+    m_rowsOf.clear();
+    for (int row = 0; row < m_rowPaths.size(); ++row)
+        if (!m_rowPaths.at(row).isEmpty())
+            m_rowsOf.insert(m_rowPaths.at(row), row);
+}
+
+void GalleryModel::queueListed()
+{
+    m_queue.clear();
+    m_queued.clear();
+    if (m_active) {
+        ensureRowPaths();
+        for (const QString &path : std::as_const(m_rowPaths))
+            want(path, false);
+        startMore();
+    }
+    if (thumbnailsReady())
+        emit thumbnailsMade();
+}
+
+void GalleryModel::want(const QString &path, bool first) const
+{
+    if (path.isEmpty() || m_unreadable.contains(path) || m_inFlight.contains(path) || m_thumbnails.contains(path))
+        return;
+    // A path asked for again goes to the front; its later place is skipped.
+    if (first)
+        m_queue.push_front(path);
+    else if (!m_queued.contains(path))
+        m_queue.push_back(path);
+    m_queued.insert(path);
+}
+
+void GalleryModel::startMore() const
+{
+    while (m_inFlight.size() < m_pool.maxThreadCount() && !m_queue.empty()) {
+        const QString path = m_queue.front();
+        m_queue.pop_front();
+        if (!m_queued.remove(path) || m_thumbnails.contains(path))
+            continue;
+        m_inFlight.insert(path);
+        auto *self = const_cast<GalleryModel *>(this);
+        m_pool.start([self, path, size = m_size] {
+            const QImage thumbnail = thumbnailcache::thumbnail(path, size);
+            QMetaObject::invokeMethod(self, [self, path, thumbnail] { self->delivered(path, thumbnail); },
+                                      Qt::QueuedConnection);
+        });
+    }
+}
+
+QImage GalleryModel::shownAtSize(QImage thumbnail) const
+{
+    thumbnail.setDevicePixelRatio(double(thumbnailcache::pixels(m_size))
+                                  / thumbnailcache::pixels(thumbnailcache::Size::Normal));
+    return thumbnail;
+}
+
+void GalleryModel::delivered(const QString &path, const QImage &thumbnail)
+{
+    m_inFlight.remove(path);
+    if (thumbnail.isNull())
+        m_unreadable.insert(path);
+    else
+        m_thumbnails.insert(path, new QImage(shownAtSize(thumbnail)), std::max<int>(1, thumbnail.sizeInBytes() / 1024));
+    // Where the record is listed now: the list may have changed meanwhile.
+    ensureRowPaths();
+    for (const int row : m_rowsOf.values(path))
+        emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    startMore();
+    if (thumbnailsReady())
+        emit thumbnailsMade();
+}

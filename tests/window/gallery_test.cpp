@@ -1,0 +1,233 @@
+// The gallery page 写真一覧 on the look-up screen, driven as a person does:
+// the panel opened with its button, the tab clicked, a picture clicked or
+// chosen with the arrow keys and Enter, and the gallery following the
+// picks, the reset and the search. Each picture is one colour, so a
+// thumbnail shows whose picture it is.
+
+#include "support/dialog_answerer.h"
+#include "support/fixtures.h"
+#include "support/window_driver.h"
+
+#include "help/gallery_model.h"
+#include "platform/image_box.h"
+#include "platform/picture_box.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+const QStringList kItems = classLines({"住んでいるところ,海辺,林の中,原っぱ,"});
+
+struct Bird {
+    const char *name;
+    const char *file;   // empty: the record names no picture
+    const char *place;
+    QColor colour;      // invalid: the file is missing
+};
+
+const Bird kBirds[] = {
+    {"スズメ", "a.jpg", "林の中", QColor(200, 40, 40)},
+    {"カモメ", "b.png", "海辺", QColor(40, 160, 40)},
+    {"ウミネコ", "c.jpg", "海辺", QColor(40, 40, 200)},
+    {"メジロ", "d.jpg", "林の中", QColor()},
+    {"モズ", "", "原っぱ", QColor()},
+    {"ミサゴ", "f.bmp", "海辺", QColor(220, 200, 30)},
+};
+
+QString galleryName(Form2 &w, int row)
+{
+    return w.galleryModel->index(row, 0).data(Qt::DisplayRole).toString();
+}
+
+QImage thumbnailOf(Form2 &w, int row)
+{
+    return w.galleryModel->index(row, 0).data(Qt::DecorationRole).value<QImage>();
+}
+
+// The colour in the middle of a thumbnail.
+QColor middleColour(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 16 && std::abs(a.green() - b.green()) < 16
+           && std::abs(a.blue() - b.blue()) < 16;
+}
+
+} // namespace
+
+class GalleryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void aClickOnAPictureShowsItsRecord();
+    void arrowKeysMoveAndEnterShows();
+    void followsPicksTheResetAndTheSearch();
+    void thumbnailsGoIntoTheDesktopCache();
+
+private:
+    // The book listed on the look-up screen and the gallery's tab chosen.
+    void showGallery(Form2 &w);
+    // Waits until every listed picture has its thumbnail, then checks that
+    // the gallery shows List1 row for row, each with its own picture.
+    void verifyGalleryMatchesList(Form2 &w);
+    const Bird &birdNamed(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<DialogAnswerer> dialogs;
+};
+
+void GalleryTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QStringList lines = kItems;
+    int number = 0;
+    for (const Bird &bird : kBirds) {
+        lines << recordLine(++number, "\u3000", bird.file, bird.name, {bird.place});
+        if (!bird.colour.isValid())
+            continue;
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(bird.colour);
+        QVERIFY(picture.save(dir->filePath(bird.file)));
+    }
+    writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(lines));
+    // A thumbnail cache of the test's own.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir->filePath("cache")));
+    dialogs = std::make_unique<DialogAnswerer>();
+}
+
+void GalleryTest::showGallery(Form2 &w)
+{
+    w.show();
+    chooseMenu(&w, "zrs");
+    dialogs->choose(dir->filePath("鳥類図鑑.tvx"));
+    click(&w, "Command5");
+    VERIFY_DIALOGS(*dialogs);
+    click(&w, "Command4");
+    click(&w, "Command7");
+    auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    QCOMPARE(tabs->tabText(4), QStringLiteral("写真一覧"));
+    clickAt(tabs, tabs->tabRect(4).center());
+    QVERIFY(control<QListView>(&w, "Gallery")->isVisible());
+}
+
+const Bird &GalleryTest::birdNamed(const QString &name) const
+{
+    for (const Bird &bird : kBirds)
+        if (QString::fromUtf8(bird.name) == name)
+            return bird;
+    qFatal("no bird %s", qPrintable(name));
+}
+
+void GalleryTest::verifyGalleryMatchesList(Form2 &w)
+{
+    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    QCOMPARE(w.galleryModel->rowCount(), w.List1->count());
+    for (int row = 0; row < w.List1->count(); ++row) {
+        const QString name = w.List1->item(row)->text();
+        QCOMPARE(galleryName(w, row), name);
+        const Bird &bird = birdNamed(name);
+        const QImage thumbnail = thumbnailOf(w, row);
+        if (bird.colour.isValid()) {
+            QVERIFY2(near(middleColour(thumbnail), bird.colour), qPrintable(name));
+            // Within 128 pixels, proportions kept.
+            QCOMPARE(thumbnail.size(), QSize(128, 85));
+        } else {
+            // The record view's not-found picture, made as small.
+            QCOMPARE(thumbnail.size(), w.Image5->picture().size().scaled(128, 128, Qt::KeepAspectRatio));
+            QCOMPARE(thumbnail.pixelColor(0, 0), w.Image5->picture().pixelColor(0, 0));
+        }
+    }
+}
+
+void GalleryTest::aClickOnAPictureShowsItsRecord()
+{
+    Form2 w;
+    showGallery(w);
+    // The missing picture and the record without one show the program's
+    // not-found picture, as the record view does.
+    verifyGalleryMatchesList(w);
+    QCOMPARE(thumbnailOf(w, 3), thumbnailOf(w, 4));
+
+    auto *gallery = control<QListView>(&w, "Gallery");
+    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(2, 0)).center());
+    QCOMPARE(w.List1->currentRow(), 2);
+    QCOMPARE(w.Label8->text(), QStringLiteral("ウミネコ"));
+    QCOMPARE(w.Picture1->sourceFile(), dir->filePath("c.jpg"));
+    QVERIFY(near(middleColour(w.Image1->picture()), kBirds[2].colour));
+
+    // The missing picture's record: the record view's not-found picture.
+    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(3, 0)).center());
+    QCOMPARE(w.Label8->text(), QStringLiteral("メジロ"));
+    QVERIFY(w.MissingPictureShown);
+}
+
+void GalleryTest::arrowKeysMoveAndEnterShows()
+{
+    Form2 w;
+    showGallery(w);
+    auto *gallery = control<QListView>(&w, "Gallery");
+    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    QCOMPARE(w.Label8->text(), QStringLiteral("スズメ"));
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Right);
+    // Moving alone shows nothing yet.
+    QCOMPARE(w.Label8->text(), QStringLiteral("スズメ"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(w.Label8->text(), QStringLiteral("ウミネコ"));
+    QCOMPARE(w.List1->currentRow(), 2);
+    // A name clicked in List1 is the picture chosen in the gallery.
+    clickListEntry(&w, "List1", 5);
+    QCOMPARE(gallery->currentIndex().row(), 5);
+}
+
+void GalleryTest::followsPicksTheResetAndTheSearch()
+{
+    Form2 w;
+    showGallery(w);
+    // At once, before the thumbnails of the whole list are in: each that
+    // comes late goes where its record is now listed.
+    pickEntry(&w, "Combo1(0)", 0);   // 海辺
+    QCOMPARE(entries(w.List1), QStringList({"カモメ", "ウミネコ", "ミサゴ"}));
+    verifyGalleryMatchesList(w);
+
+    // A search adds to the list: カモメ is listed twice, with its picture twice.
+    typeText(&w, "Text6", QStringLiteral("メ"));
+    click(&w, "Command11");
+    QCOMPARE(entries(w.List1), QStringList({"カモメ", "ウミネコ", "ミサゴ", "スズメ", "カモメ", "メジロ"}));
+    verifyGalleryMatchesList(w);
+
+    click(&w, "Command10");
+    QCOMPARE(w.List1->count(), 6);
+    verifyGalleryMatchesList(w);
+}
+
+void GalleryTest::thumbnailsGoIntoTheDesktopCache()
+{
+    Form2 w;
+    showGallery(w);
+    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    // One for each picture there is, named as the desktop names them.
+    const QDir normal(thumbnailcache::cacheFolder() + QStringLiteral("/normal"));
+    QStringList expected;
+    for (const Bird &bird : kBirds)
+        if (bird.colour.isValid())
+            expected << QFileInfo(thumbnailcache::thumbnailPathOf(dir->filePath(bird.file),
+                                                                  thumbnailcache::Size::Normal)).fileName();
+    expected.sort();
+    QCOMPARE(normal.entryList(QDir::Files, QDir::Name), expected);
+}
+
+QTEST_MAIN(GalleryTest)
+#include "gallery_test.moc"
