@@ -56,8 +56,9 @@ void Form2::connectGallery()
         return true;
     });
     // The entry chosen in List1 is the picture chosen here.
-    connect(List1, &QListWidget::currentRowChanged, this,
-            [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); });
+    const auto chooseRow = [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); };
+    connect(List1, &QListWidget::currentRowChanged, this, chooseRow);
+    chooseRow(List1->currentRow());
 }
 
 void Form2::Gallery_Click(int row)

@@ -1,5 +1,7 @@
 #include "help/gallery_model.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QThread>
 #include <QTimer>
 
@@ -9,6 +11,21 @@ namespace {
 // again from the thumbnail cache, which takes a millisecond.
 constexpr int kMemoryKiB = 24 * 1024;
 
+// picture on a clear square of side logical pixels, standing on its bottom
+// edge and centred across: every name then stands on the same line.
+QIcon onSquare(const QImage &picture, int side)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    QPixmap square(QSize(side, side) * ratio);
+    square.setDevicePixelRatio(ratio);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    const QSizeF size = picture.deviceIndependentSize();
+    painter.drawImage(QPointF((side - size.width()) / 2, side - size.height()), picture);
+    painter.end();
+    return QIcon(square);
+}
+
 } // namespace
 
 GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
@@ -16,11 +33,11 @@ GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()
     : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
 {
     const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
-    m_notFound = notFound.width() > side || notFound.height() > side
-                     ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                     : notFound;
-    m_blank = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    m_blank.fill(Qt::transparent);
+    m_notFound = onSquare(notFound.width() > side || notFound.height() > side
+                              ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : notFound,
+                          side);
+    m_blank = onSquare(QImage(), side);
     m_thumbnails.setMaxCost(kMemoryKiB);
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
     // Connected before the proxy's own handlers, so that a view told of a
@@ -51,7 +68,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     const QString path = m_rowPaths.value(index.row());
     if (path.isEmpty() || m_unreadable.contains(path))
         return m_notFound;
-    if (const QImage *thumbnail = m_thumbnails.object(path))
+    if (const QIcon *thumbnail = m_thumbnails.object(path))
         return *thumbnail;
     // On screen: before the rest.
     want(path, true);
@@ -155,7 +172,8 @@ void GalleryModel::delivered(const QString &path, const QImage &thumbnail)
     if (thumbnail.isNull())
         m_unreadable.insert(path);
     else
-        m_thumbnails.insert(path, new QImage(shownAtSize(thumbnail)), std::max<int>(1, thumbnail.sizeInBytes() / 1024));
+        m_thumbnails.insert(path, new QIcon(onSquare(shownAtSize(thumbnail), thumbnailcache::pixels(thumbnailcache::Size::Normal))),
+                            std::max<int>(1, thumbnail.sizeInBytes() / 1024));
     // Where the record is listed now: the list may have changed meanwhile.
     ensureRowPaths();
     for (const int row : m_rowsOf.values(path))

@@ -9,6 +9,7 @@
 #include "platform/thumbnail_cache.h"
 
 #include <QCache>
+#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QMultiHash>
@@ -52,8 +53,10 @@ private:
     void delivered(const QString &path, const QImage &thumbnail);
 
     std::function<QStringList()> m_listedPictures;
-    QImage m_notFound;
-    QImage m_blank;
+    // Icons, so that every picture is centred in a square of the same size
+    // and the names stand on one line.
+    QIcon m_notFound;
+    QIcon m_blank;
     const thumbnailcache::Size m_size;
     bool m_active = false;
     bool m_relistPending = false;
@@ -68,7 +71,7 @@ private:
     mutable QSet<QString> m_queued;
     mutable QSet<QString> m_inFlight;
     // Thumbnails in memory, the most recently made kept (their cost is in KiB).
-    mutable QCache<QString, QImage> m_thumbnails;
+    mutable QCache<QString, QIcon> m_thumbnails;
     QSet<QString> m_unreadable;
     // The tasks in flight are at most one per core; the queue stays here,
     // so that what comes on screen can go first.

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/program_look.h"
+#include "help/gallery_model.h"
 #include "support/dialog_answerer.h"
 #include "support/window_driver.h"
 
@@ -80,11 +81,17 @@ int main(int argc, char *argv[])
     click(&window, QStringLiteral("Command7"));
     shoot(window, out.filePath(QStringLiteral("help.png")));
 
+    // The gallery beside the sieve: the seashore birds' pictures.
+    auto *tabs = control<QTabBar>(&window, QStringLiteral("TabStrip1"));
+    clickAt(tabs, tabs->tabRect(4).center());
+    if (!QTest::qWaitFor([&window] { return window.galleryModel->thumbnailsReady(); }, 10000))
+        qFatal("the gallery's thumbnails did not come");
+    shoot(window, out.filePath(QStringLiteral("gallery.png")));
+
     // Every record as a booklet PDF, from the export page; screenshots.sh
     // turns its first page into a picture.
     click(&window, QStringLiteral("Command4"));   // 全ての画像の表示
-    auto *tabs = control<QTabBar>(&window, QStringLiteral("TabStrip1"));
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    clickAt(tabs, tabs->tabRect(0).center());
     dialogs.choose(out.filePath(QStringLiteral("booklet.pdf")));
     click(&window, QStringLiteral("Command103"));
 

@@ -50,13 +50,8 @@ QString galleryName(Form2 &w, int row)
 
 QImage thumbnailOf(Form2 &w, int row)
 {
-    return w.galleryModel->index(row, 0).data(Qt::DecorationRole).value<QImage>();
-}
-
-// The colour in the middle of a thumbnail.
-QColor middleColour(const QImage &image)
-{
-    return image.pixelColor(image.width() / 2, image.height() / 2);
+    // As large as the gallery shows it.
+    return w.galleryModel->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(128, 128).toImage();
 }
 
 bool near(const QColor &a, const QColor &b)
@@ -139,14 +134,16 @@ void GalleryTest::verifyGalleryMatchesList(Form2 &w)
         QCOMPARE(galleryName(w, row), name);
         const Bird &bird = birdNamed(name);
         const QImage thumbnail = thumbnailOf(w, row);
+        // Each picture stands on the bottom of a clear square of 128
+        // pixels, as large as fits with its proportions kept.
+        QCOMPARE(thumbnail.size(), QSize(128, 128));
         if (bird.colour.isValid()) {
-            QVERIFY2(near(middleColour(thumbnail), bird.colour), qPrintable(name));
-            // Within 128 pixels, proportions kept.
-            QCOMPARE(thumbnail.size(), QSize(128, 85));
+            QVERIFY2(near(thumbnail.pixelColor(64, 128 - 85), bird.colour), qPrintable(name));
+            QCOMPARE(thumbnail.pixelColor(64, 128 - 86).alpha(), 0);
         } else {
             // The record view's not-found picture, made as small.
-            QCOMPARE(thumbnail.size(), w.Image5->picture().size().scaled(128, 128, Qt::KeepAspectRatio));
-            QCOMPARE(thumbnail.pixelColor(0, 0), w.Image5->picture().pixelColor(0, 0));
+            QCOMPARE(thumbnail.pixelColor(0, 128 - 97), w.Image5->picture().pixelColor(0, 0));
+            QCOMPARE(thumbnail.pixelColor(0, 128 - 98).alpha(), 0);
         }
     }
 }
@@ -165,7 +162,7 @@ void GalleryTest::aClickOnAPictureShowsItsRecord()
     QCOMPARE(w.List1->currentRow(), 2);
     QCOMPARE(w.Label8->text(), QStringLiteral("ウミネコ"));
     QCOMPARE(w.Picture1->sourceFile(), dir->filePath("c.jpg"));
-    QVERIFY(near(middleColour(w.Image1->picture()), kBirds[2].colour));
+    QVERIFY(near(w.Image1->picture().pixelColor(10, 10), kBirds[2].colour));
 
     // The missing picture's record: the record view's not-found picture.
     clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(3, 0)).center());
