@@ -4,6 +4,7 @@
 // poppler-utils, as a reader of the file finds them).
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -66,6 +67,21 @@ inline QImage pdfImage(const QString &pdf, const QString &folder)
     if (!extractor.waitForFinished() || extractor.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral("-000.png"));
+}
+
+// Every page of a PDF file as a reader draws it, at ppi pixels an inch
+// (pdftoppm's pictures put into folder).
+inline QList<QImage> pdfPages(const QString &pdf, const QString &folder, int ppi)
+{
+    const QString prefix = folder + QStringLiteral("/pdf-page");
+    QProcess drawer;
+    drawer.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppi), pdf, prefix});
+    if (!drawer.waitForFinished() || drawer.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    for (int page = 1; QFile::exists(prefix + QStringLiteral("-%1.png").arg(page)); ++page)
+        pages << QImage(prefix + QStringLiteral("-%1.png").arg(page));
+    return pages;
 }
 
 // The text of a PDF file as copying it out of a viewer gives it.

@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_facts.h"
 #include "support/window_driver.h"
+#include "help/booklet_pdf.h"
 #include "tools/exif_jpeg.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ private slots:
     void cancelLeavesNoFile();
     void reportsAFolderItCannotWriteTo();
     void withoutRecordsOffersTheLookUpScreen();
+    void oneCoreOrTwoDrawTheSamePages();
 
 private:
     // Writes the book with these records, lists them all on the look-up
@@ -252,6 +254,48 @@ void BookletTest::withoutRecordsOffersTheLookUpScreen()
     VERIFY_DIALOGS(*answerer);
     QCOMPARE(answerer->seen.last().text, QStringLiteral("書き出すデータがありません\n調べる画面を表示しますか"));
     QCOMPARE(otherFiles(), QStringList());
+}
+
+void BookletTest::oneCoreOrTwoDrawTheSamePages()
+{
+    // Ten records on three pages, each picture of a colour and shape of its
+    // own, one missing: pictures decoded out of order must still land in
+    // their own cells.
+    booklet::Booklet book;
+    book.title = QStringLiteral("山の鳥");
+    book.bookName = QStringLiteral("鳥類図鑑");
+    book.notFound = QImage(40, 30, QImage::Format_RGB32);
+    book.notFound.fill(Qt::lightGray);
+    for (int k = 1; k <= 10; ++k) {
+        const QString path = dir->filePath(QStringLiteral("bird%1.jpg").arg(k));
+        if (k != 6) {
+            QImage picture(200 + 150 * (k % 4), 200 + 100 * (k % 3), QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(k * 36, 200, 220));
+            QVERIFY(picture.save(path));
+        }
+        book.entries << booklet::Entry{QString::number(k), QStringLiteral("ヤマ鳥%1").arg(k),
+                                       QStringLiteral("コメント%1").arg(k), {QStringLiteral("【色】%1").arg(k)}, path};
+    }
+    // How many threads decode is not a person's choice: the booklet is
+    // written through its writer, once with one and once with two.
+    QList<QImage> pages[2];
+    QString texts[2];
+    for (int threads : {1, 2}) {
+        const QString pdf = dir->filePath(QStringLiteral("threads%1.pdf").arg(threads));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(booklet::write(&file, book, {}, threads), booklet::Outcome::Written);
+        file.close();
+        const QString folder = dir->filePath(QStringLiteral("pages%1").arg(threads));
+        QVERIFY(QDir().mkpath(folder));
+        pages[threads - 1] = pdfPages(pdf, folder, 40);
+        texts[threads - 1] = pdfText(pdf);
+    }
+    QCOMPARE(pages[0].size(), 3);
+    QVERIFY(texts[0].contains(QStringLiteral("ヤマ鳥10")));
+    QCOMPARE(texts[1], texts[0]);
+    for (int page = 0; page < 3; ++page)
+        QVERIFY2(pages[1][page] == pages[0][page], qPrintable(QStringLiteral("page %1").arg(page + 1)));
 }
 
 QTEST_MAIN(BookletTest)
