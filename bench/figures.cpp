@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "help/booklet_layout.h"
+#include "help/gallery_model.h"
 #include "platform/count_delegate.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -19,7 +20,13 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,6 +35,7 @@
 #include <QStringDecoder>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -167,14 +175,20 @@ double clickRecord(Form2 *w, int row)
     });
 }
 
-// A list as the baseline fills it, on screen like the program's.
-std::unique_ptr<QListWidget> shownList()
+// The picture decoded upright no larger than box shows it, the JPEG
+// scaled as it is decoded: the least any program must do to show it there.
+QImage decodedAsShown(const QString &path, const QWidget *box)
 {
-    auto list = std::make_unique<QListWidget>();
-    list->resize(400, 300);
-    list->show();
-    settle();
-    return list;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const QSize pixels = box->size() * box->devicePixelRatioF();
+    // The scaled size is that of the picture as stored, before it is turned.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = stored.scaled(turned ? pixels.transposed() : pixels, Qt::KeepAspectRatio);
+    if (shown.width() < stored.width())
+        reader.setScaledSize(shown);
+    return reader.read();
 }
 
 QStringList readBookLines(const QString &path)
@@ -204,9 +218,29 @@ Pair openBook(const BenchBook &book, int runs)
         expectAnswered(dialogs);
         expect(w.List2->count() == kRecords, "the book did not open");
 
-        auto list = shownList();
-        limit << elapsedMs([&] { list->addItems(readBookLines(book.bookPath).mid(kItems)); });
-        expect(list->count() == kRecords, "baseline list");
+        // The bare work after the dialog closes: the file read, decoded and
+        // split, its records into a hidden list and the items' values into
+        // ten value boxes, and the window painted as a person then sees it.
+        QWidget bare;
+        bare.resize(w.size());
+        auto *records = new QListWidget(&bare);
+        records->hide();
+        std::array<QComboBox *, kItems> boxes{};
+        for (int i = 0; i < kItems; ++i) {
+            boxes[i] = new QComboBox(&bare);
+            boxes[i]->setEditable(true);
+            boxes[i]->setGeometry(QRect(w.Combo1[i]->mapTo(&w, QPoint()), w.Combo1[i]->size()));
+        }
+        bare.show();
+        settle();
+        limit << elapsedMs([&] {
+            const QStringList lines = readBookLines(book.bookPath);
+            for (int i = 0; i < kItems; ++i)
+                boxes[i]->addItems(lines.at(i).split(QLatin1Char(','), Qt::SkipEmptyParts).mid(1));
+            records->addItems(lines.mid(kItems));
+            bare.repaint();
+        });
+        expect(records->count() == kRecords && boxes[0]->count() > 0, "baseline lists");
     }
     return {median(ours), median(limit)};
 }
@@ -311,38 +345,40 @@ Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs)
                    && (shown.width() > shown.height()) == (upright.width() > upright.height()),
                "Image1 does not show the photo upright");
 
-        limit << elapsedMs([&] {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            expect(reader.read().size() == upright, "baseline decode");
-        });
+        limit << elapsedMs([&] { expect(!decodedAsShown(path, w->Image1).isNull(), "baseline decode"); });
     }
     return {median(ours), median(limit)};
 }
 
-Pair exportHtml(const BenchBook &book, int runs)
+ExportFigures exportHtml(const BenchBook &book, int runs)
 {
     const auto w = exportWindow(book);
     const QDir folder(book.folder);
-    QList<double> ours, limit;
+    const QString lastPicture = folder.filePath(book.pictureFiles.constLast());
+    QList<double> written, final, limit, finalLimit;
     for (int run = 0; run < runs; ++run) {
         w->Image1->clearPicture();
-        ours << timedExport(w.get(), QStringLiteral("Command101"),
-                            folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
+        const double writtenMs = timedExport(w.get(), QStringLiteral("Command101"),
+                                             folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
+        written << writtenMs;
         // The picture area shows the last picture when its decode ends,
         // after the export; the window does not wait for it, the bench does.
         QElapsedTimer decoding;
         decoding.start();
         while (!(w->Picture1->isPictureReady() && !w->Image1->picture().isNull()) && decoding.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        settle();
         expect(!w->Image1->picture().isNull(), "the picture area does not show the last picture");
+        final << writtenMs + decoding.nsecsElapsed() / 1e6;
 
-        limit << elapsedMs([&] {
+        const double headersMs = elapsedMs([&] {
             for (const QString &file : book.pictureFiles)
                 expect(QImageReader(folder.filePath(file)).size().isValid(), "baseline header");
         });
+        limit << headersMs;
+        finalLimit << headersMs + elapsedMs([&] { expect(!decodedAsShown(lastPicture, w->Image1).isNull(), "baseline decode"); });
     }
-    return {median(ours), median(limit)};
+    return {{median(written), median(limit)}, {median(final), median(finalLimit)}};
 }
 
 Pair bookletPdf(const BenchBook &book, int runs)
@@ -389,6 +425,244 @@ Pair bookletPdf(const BenchBook &book, int runs)
                     painter.drawText(QPointF(boxUnits.left(), y += 100), text);
             }
         });
+    }
+    return {median(ours), median(limit)};
+}
+
+namespace {
+
+// The rows of the gallery on screen.
+QList<int> rowsOnScreen(QListView *gallery)
+{
+    QList<int> rows;
+    for (int row = 0; row < gallery->model()->rowCount(); ++row)
+        if (gallery->visualRect(gallery->model()->index(row, 0)).intersects(gallery->viewport()->rect()))
+            rows << row;
+    return rows;
+}
+
+// The gallery's tab clicked in the window on every record, with the help
+// panel open; with blocks, the event loop's longest stop until every
+// thumbnail exists.
+struct GalleryRun {
+    double firstScreenMs = 0;
+    double allMs = 0;
+    double longestBlockMs = 0;
+    QList<int> firstRows;
+};
+
+GalleryRun showGallery(const BenchBook &book, bool untilAll)
+{
+    const auto w = lookUpWindow(book, true);
+    click(w.get(), QStringLiteral("Command7"));
+    settle();
+    auto *tabs = control<QTabBar>(w.get(), QStringLiteral("TabStrip1"));
+    auto *gallery = control<QListView>(w.get(), QStringLiteral("Gallery"));
+    GalleryRun run;
+    // A timer that should fire every few milliseconds: a later firing is a
+    // stop of the event loop.
+    constexpr int kTickMs = 4;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        run.longestBlockMs = std::max(run.longestBlockMs, sinceTick.nsecsElapsed() / 1e6 - kTickMs);
+        sinceTick.start();
+    });
+    sinceTick.start();
+    ticker.start(kTickMs);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    const auto firstScreenShown = [&] {
+        const QList<int> rows = rowsOnScreen(gallery);
+        return !rows.isEmpty()
+               && std::all_of(rows.begin(), rows.end(), [&](int row) { return w->galleryModel->thumbnailShown(row); });
+    };
+    while (!firstScreenShown() && clock.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Painted, as a person sees it.
+    settle();
+    run.firstScreenMs = clock.nsecsElapsed() / 1e6;
+    run.firstRows = rowsOnScreen(gallery);
+    expect(firstScreenShown(), "the gallery's first screen did not show");
+    while (untilAll && !w->galleryModel->thumbnailsReady() && clock.elapsed() < 120'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    run.allMs = clock.nsecsElapsed() / 1e6;
+    ticker.stop();
+    expect(!untilAll || w->galleryModel->thumbnailsReady(), "the gallery's thumbnails did not all come");
+    return run;
+}
+
+// The picture decoded as its thumbnail is: upright, within 128 pixels.
+QImage bareThumbnail(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.width() > 128 || stored.height() > 128)
+        reader.setScaledSize(stored.scaled(128, 128, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace
+
+GalleryFigures gallery(const BenchBook &book, const QString &scratch, int runs)
+{
+    const QDir folder(book.folder);
+    QList<double> cold, coldLimit, first, firstLimit, warm, warmLimit, blocks;
+    for (int run = 0; run < runs; ++run) {
+        // An empty thumbnail cache of its own for each run.
+        const QString cache = QDir(scratch).filePath(QStringLiteral("cache%1").arg(run));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+        const GalleryRun made = showGallery(book, true);
+        cold << made.allMs;
+        first << made.firstScreenMs;
+        blocks << made.longestBlockMs;
+        coldLimit << elapsedMs([&] {
+            for (const QString &file : book.pictureFiles)
+                expect(!bareThumbnail(folder.filePath(file)).isNull(), "baseline thumbnail");
+        });
+        firstLimit << elapsedMs([&] {
+            for (const int row : made.firstRows)
+                expect(!bareThumbnail(folder.filePath(book.pictureFiles.at(row))).isNull(), "baseline thumbnail");
+        });
+
+        // The same cache, now full, in a new window.
+        const GalleryRun read = showGallery(book, false);
+        warm << read.firstScreenMs;
+        warmLimit << elapsedMs([&] {
+            for (const int row : read.firstRows)
+                expect(!QImage(thumbnailcache::thumbnailPathOf(folder.filePath(book.pictureFiles.at(row)),
+                                                               thumbnailcache::Size::Normal)).isNull(),
+                       "baseline thumbnail file");
+        });
+        QDir(cache).removeRecursively();
+    }
+    qunsetenv("XDG_CACHE_HOME");
+    return {{median(cold), median(coldLimit)},
+            {median(first), median(firstLimit)},
+            {median(warm), median(warmLimit)},
+            *std::max_element(blocks.begin(), blocks.end())};
+}
+
+double galleryPeakMiB(const QString &bookPath, const QString &cacheFolder)
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder));
+    BenchBook book;
+    book.bookPath = bookPath;
+    resetPeakMemory();
+    showGallery(book, true);
+    return peakMemoryMiB();
+}
+
+namespace {
+
+// A control like control, of the same kind and with the same text, where
+// control stands in its window: the bare work of showing it.
+QWidget *bareLike(const QWidget *control, QWidget *window)
+{
+    QWidget *made = nullptr;
+    if (const auto *box = qobject_cast<const QComboBox *>(control)) {
+        auto *copy = new QComboBox(window);
+        copy->setEditable(box->isEditable());
+        for (int entry = 0; entry < box->count(); ++entry)
+            copy->addItem(box->itemText(entry));
+        made = copy;
+    } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+        auto *copy = new QListWidget(window);
+        copy->addItems(Form2::listLines(list));
+        made = copy;
+    } else if (const auto *view = qobject_cast<const QListView *>(control)) {
+        made = new QListView(window);
+        Q_UNUSED(view);
+    } else if (const auto *line = qobject_cast<const QLineEdit *>(control)) {
+        made = new QLineEdit(line->text(), window);
+    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
+        made = new QPlainTextEdit(text->toPlainText(), window);
+    } else if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
+        auto *copy = new QToolButton(window);
+        copy->setText(tool->text());
+        made = copy;
+    } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
+        made = new QCheckBox(check->text(), window);
+    } else if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
+        made = new QRadioButton(option->text(), window);
+    } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        made = new QPushButton(button->text(), window);
+    } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
+        made = new QGroupBox(group->title(), window);
+    } else if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
+        auto *copy = new QTabBar(window);
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            copy->addTab(tabs->tabText(tab));
+        made = copy;
+    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        auto *copy = new QLabel(label->text(), window);
+        copy->setWordWrap(label->wordWrap());
+        made = copy;
+    } else {
+        made = new QWidget(window);
+    }
+    made->setFont(control->font());
+    made->setGeometry(QRect(control->mapTo(control->window(), QPoint()), control->size()));
+    return made;
+}
+
+// The named controls a person sees in the window: those the program made.
+QList<const QWidget *> controlsShown(const QWidget *window)
+{
+    QList<const QWidget *> shown;
+    for (const QWidget *child : window->findChildren<QWidget *>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
+            && child->isVisible() && child->window() == window)
+            shown << child;
+    return shown;
+}
+
+// The bare work of showing controls: a window as large, with a control of
+// each one's kind and text where it stands, shown and painted.
+double bareWindowMs(const QWidget *like, const QList<const QWidget *> &controls)
+{
+    return elapsedMs([&] {
+        QWidget bare;
+        bare.resize(like->size());
+        for (const QWidget *control : controls)
+            bareLike(control, &bare);
+        bare.show();
+        settle();
+        bare.repaint();
+    });
+}
+
+} // namespace
+
+Pair firstUse(FirstUse what, int runs)
+{
+    QList<double> ours, limit;
+    for (int run = 0; run < runs; ++run) {
+        Form2 w;
+        w.show();
+        // A person reads the start screen before choosing a step.
+        QTest::qWait(kReadingMs);
+        settle();
+        if (what == FirstUse::HelpPanel) {
+            click(&w, QStringLiteral("Command6(2)"));
+            QTest::qWait(kReadingMs);
+            settle();
+        }
+        const QList<const QWidget *> before = controlsShown(&w);
+        ours << elapsedMs([&] {
+            click(&w, what == FirstUse::LookUpScreen ? QStringLiteral("Command6(2)") : QStringLiteral("Command7"));
+            settle();
+            w.repaint();
+        });
+        // The controls that came with the click, as the bare window shows them.
+        QList<const QWidget *> came = controlsShown(&w);
+        came.erase(std::remove_if(came.begin(), came.end(), [&](const QWidget *c) { return before.contains(c); }),
+                   came.end());
+        expect(came.size() > 10, "the click showed no new screen");
+        limit << bareWindowMs(&w, came);
     }
     return {median(ours), median(limit)};
 }

@@ -18,9 +18,17 @@ Pair listAllThenPick(const BenchBook &book, int runs);
 // The counts of each value of one value box, as its list opens with every
 // record listed, against the same matching of those values done bare.
 Pair countValues(const BenchBook &book, int runs);
-// A click on the record until Image1 shows its photo, upright the size given.
+// A click on the record until Image1 shows its photo, upright the size
+// given, against decoding it as large as Image1 shows it.
 Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs);
-Pair exportHtml(const BenchBook &book, int runs);
+// The HTML export until the page is written, and until the picture area
+// shows the last record's picture too (against the limit plus decoding that
+// picture as large as it is shown).
+struct ExportFigures {
+    Pair written;
+    Pair screenFinal;
+};
+ExportFigures exportHtml(const BenchBook &book, int runs);
 // The booklet PDF of every record, against each picture decoded at its
 // printed size and drawn with its text lines into a PDF.
 Pair bookletPdf(const BenchBook &book, int runs);
@@ -28,6 +36,25 @@ Pair bookletPdf(const BenchBook &book, int runs);
 // the large and the phone photo and writing the HTML page and the booklet,
 // counted from the call: run before any baseline decodes a photo whole.
 double ownWorkPeakMiB(const BenchBook &book);
+// The gallery on every record, its tab clicked with the help panel open.
+struct GalleryFigures {
+    Pair cold;          // until every thumbnail exists, against decoding each at thumbnail size on one core
+    Pair firstScreen;   // cold, until the first screen shows, against decoding just those
+    Pair warm;          // until the first screen shows, against reading those thumbnails' files
+    double longestBlockMs = 0;   // the event loop's longest stop while the cold gallery fills
+};
+GalleryFigures gallery(const BenchBook &book, const QString &scratch, int runs);
+// The peak resident memory of showing the gallery on every record, cold,
+// in a process of its own: `tavinex_bench --gallery-peak BOOK CACHE` prints it.
+double galleryPeakMiB(const QString &bookPath, const QString &cacheFolder);
+
+// The first 図鑑で調べる on the start screen until the Step 3 screen is
+// painted, or the first ヘルプと拡張機能を開く (on that screen) until the
+// panel is painted, each in a new window, against a bare window showing
+// controls of the same kinds, texts and places as those that came.
+enum class FirstUse { LookUpScreen, HelpPanel };
+Pair firstUse(FirstUse what, int runs);
+
 // On the Qt platform given (and X display, for xcb).
 Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
              int runs);

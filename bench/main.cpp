@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -26,10 +27,23 @@ struct Row {
     double limit;      // below 0: held against the target itself
     QString unit;
     double target;     // the largest ratio, or the largest value itself
+    QString covers;    // what our side includes, and what it leaves out
     bool passes() const { return limit < 0 ? ours < target : ours <= target * limit; }
 };
 
+// The booklet decodes on every core; the limit is the same work on one.
+constexpr double kBookletTarget = 0.55;
+
 QString number(double value) { return QString::number(value, 'f', 1); }
+
+// One line a row: what the program's side of the figure includes and excludes.
+QString coverage(const QList<Row> &rows)
+{
+    QString text = QStringLiteral("What each figure times on the program's side:\n\n");
+    for (const Row &row : rows)
+        text += QStringLiteral("- %1: %2\n").arg(row.figure, row.covers);
+    return text;
+}
 
 QString table(const QList<Row> &rows)
 {
@@ -47,6 +61,17 @@ QString table(const QList<Row> &rows)
     return text;
 }
 
+// The gallery's peak memory, in a process of its own: a fresh heap, as a
+// person's program has when they open the gallery.
+double galleryPeakMiB(const bench::BenchBook &book, const QString &cache)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gallery-peak"), book.bookPath, cache});
+    if (!child.waitForFinished(180'000) || child.exitCode() != 0)
+        qFatal("the gallery's memory could not be measured: %s", child.readAllStandardError().constData());
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,6 +80,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     applyProgramLook();
+    if (argc == 4 && qstrcmp(argv[1], "--gallery-peak") == 0) {
+        std::printf("%.1f\n", bench::galleryPeakMiB(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])));
+        return 0;
+    }
 
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -70,44 +99,99 @@ int main(int argc, char *argv[])
     const double peakMiB = bench::ownWorkPeakMiB(book);
 
     QList<Row> rows;
-    const auto add = [&](const QString &figure, const QString &limitName, bench::Pair pair, double target) {
-        rows << Row{figure, limitName, pair.ours, pair.limit, QStringLiteral("ms"), target};
+    const auto add = [&](const QString &figure, const QString &limitName, bench::Pair pair, double target,
+                         const QString &covers) {
+        rows << Row{figure, limitName, pair.ours, pair.limit, QStringLiteral("ms"), target, covers};
         std::printf("  %s: %.1f ms against %.1f ms\n", qPrintable(figure), pair.ours, pair.limit);
         std::fflush(stdout);
     };
-    add(QStringLiteral("open the book"), QStringLiteral("read, decode, split, fill one list"),
-        bench::openBook(book, 7), 1.25);
+    add(QStringLiteral("open the book"),
+        QStringLiteral("read, decode, split, fill a hidden list and ten value boxes, paint the window"),
+        bench::openBook(book, 7), 1.25,
+        QStringLiteral("the click on 図鑑を開く until the Step 3 screen is painted with the book open (the file dialog "
+                       "coming and going, the book read, its records and values filled in, the lock and stamp of a shared "
+                       "book); not the time the dialog is on screen, which is the person's."));
     add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
-        bench::listAllThenPick(book, 7), 1.25);
+        bench::listAllThenPick(book, 7), 1.25,
+        QStringLiteral("the click on 全ての画像の表示 and ten clicks into open value lists, each until the narrowed list, "
+                       "the sieve line and the pick buttons are painted; not opening the lists."));
     add(QStringLiteral("counts of one value box's values as its list opens"),
-        QStringLiteral("same matching of its values over the listed records"), bench::countValues(book, 15), 1.5);
-    add(QStringLiteral("click a 24-megapixel JPEG until Image1 shows it"), QStringLiteral("full decode"),
-        bench::showPhoto(book, book.largePhotoRecord, {6000, 4000}, 7), 0.25);
+        QStringLiteral("same matching of its values over the listed records"), bench::countValues(book, 15), 1.5,
+        QStringLiteral("counting how many listed records each value keeps and putting the counts into the list's "
+                       "entries; not opening or painting the list."));
+    const QString scaledDecode = QStringLiteral("decode, upright, scaled to the size Image1 shows");
+    add(QStringLiteral("click a 24-megapixel JPEG until Image1 shows it"), scaledDecode,
+        bench::showPhoto(book, book.largePhotoRecord, {6000, 4000}, 7), 1.2,
+        QStringLiteral("the click on the record's name until Image1 is painted with the photo (the header read, the "
+                       "decode at the size shown, the record's fields filled); nothing left out."));
     add(QStringLiteral("phone photo: click a 12-megapixel JPEG stored sideways until Image1 shows it upright"),
-        QStringLiteral("full decode"), bench::showPhoto(book, book.phonePhotoRecord, {3000, 4000}, 7), 0.30);
-    add(QStringLiteral("HTML export of 991 records"), QStringLiteral("read 991 image headers"),
-        bench::exportHtml(book, 5), 1.10);
+        scaledDecode, bench::showPhoto(book, book.phonePhotoRecord, {3000, 4000}, 7), 1.2,
+        QStringLiteral("as the row before, with the photo turned upright."));
+    const bench::ExportFigures html = bench::exportHtml(book, 5);
+    add(QStringLiteral("HTML export of 991 records"), QStringLiteral("read 991 image headers"), html.written, 1.10,
+        QStringLiteral("the click on HTML書出し until the page is on disk (991 pictures measured, the page built and "
+                       "written whole); not the file dialog's time on screen, nor the last picture's decode after it."));
+    add(QStringLiteral("HTML export of 991 records until the picture area shows the last picture"),
+        QStringLiteral("read 991 image headers, decode the last picture scaled to the size Image1 shows"),
+        html.screenFinal, 1.10,
+        QStringLiteral("as the row before, and until the picture area is painted with the last record's picture."));
     rows << Row{QStringLiteral("peak resident memory after the export"), QString(), peakMiB, -1,
-                QStringLiteral("MiB"), 128};
-    add(QStringLiteral("booklet PDF of 991 records"), QStringLiteral("each picture decoded at its printed size and drawn with its text lines"),
-        bench::bookletPdf(book, 3), 1.5);
+                QStringLiteral("MiB"), 128,
+                QStringLiteral("the process's peak from opening the book to the HTML page and the booklet written, the "
+                               "large and the phone photo shown on the way.")};
+    add(QStringLiteral("booklet PDF of 991 records"), QStringLiteral("each picture decoded at its printed size and drawn with its text lines, on one core"),
+        bench::bookletPdf(book, 3), kBookletTarget,
+        QStringLiteral("the click on PDF書出し until the PDF is on disk (every picture decoded at its printed size, "
+                       "the pages drawn, the progress dialog); not the file dialog's time on screen."));
+    const bench::GalleryFigures gallery = bench::gallery(book, dir.filePath(QStringLiteral("gallery")), 3);
+    add(QStringLiteral("gallery, cold cache: the tab's click until all 991 thumbnails exist"),
+        QStringLiteral("each picture decoded at thumbnail size, one after another on one core"), gallery.cold, 0.65,
+        QStringLiteral("the click on the 写真一覧 tab until every listed picture's thumbnail is made and written into "
+                       "an empty thumbnail cache, the gallery painted as they come; the limit writes no files."));
+    add(QStringLiteral("gallery, cold cache: the tab's click until the first screen of thumbnails shows"),
+        QStringLiteral("decoding just those at thumbnail size on one core"), gallery.firstScreen, 1.2,
+        QStringLiteral("the click on the tab until every thumbnail on the gallery's first screen is painted, "
+                       "the cache empty."));
+    add(QStringLiteral("gallery, warm cache: the tab's click until the first screen of thumbnails shows"),
+        QStringLiteral("reading those thumbnails' PNG files"), gallery.warm, 1.5,
+        QStringLiteral("as the row before, in a new window, the cache full from the cold run: each thumbnail read and "
+                       "checked against its picture's time and size."));
+    rows << Row{QStringLiteral("longest stop of the event loop while the cold gallery fills"), QString(),
+                gallery.longestBlockMs, -1, QStringLiteral("ms"), 50,
+                QStringLiteral("the longest the window's event loop did not run, from the tab's click until every "
+                               "thumbnail of the cold gallery exists (the largest of the runs).")};
+    rows << Row{QStringLiteral("peak resident memory with the gallery shown on 991 records"), QString(),
+                galleryPeakMiB(book, dir.filePath(QStringLiteral("gallery-peak"))), -1, QStringLiteral("MiB"), 128,
+                QStringLiteral("a process of its own opening the book, listing every record and showing the cold "
+                               "gallery until every thumbnail exists.")};
+    const QString sameControls = QStringLiteral("a bare window showing controls of the same kinds, texts and places");
+    add(QStringLiteral("first 図鑑で調べる on the start screen until the Step 3 screen is painted"), sameControls,
+        bench::firstUse(bench::FirstUse::LookUpScreen, 7), 1.3,
+        QStringLiteral("the click until the Step 3 screen is painted in a new window, the step screens' controls "
+                       "made then (those of Steps 1 and 2 too, hidden); the limit makes only those shown."));
+    add(QStringLiteral("first ヘルプと拡張機能を開く until the help panel is painted"), sameControls,
+        bench::firstUse(bench::FirstUse::HelpPanel, 7), 1.3,
+        QStringLiteral("on the Step 3 screen of a new window, the click until the widened window is painted with "
+                       "the panel, all five pages made then (four hidden); the limit makes only those shown."));
     const QString program = QStringLiteral(TAVINEX3_PROGRAM);
     const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
     const QString bareWindow = QStringLiteral("bare QApplication + QMainWindow with a line of Japanese in the program's font");
     add(QStringLiteral("start-up to the start screen (offscreen)"), bareWindow,
-        bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, 21), 1.30);
+        bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, 21), 1.30,
+        QStringLiteral("the process started until its start screen is shown (the program says so and quits)."));
     const bench::VirtualDisplay display;
     add(QStringLiteral("start-up to the start screen (xcb on Xvfb)"), bareWindow,
-        bench::startUp(program, baseline, QStringLiteral("xcb"), display.name(), 21), 1.30);
+        bench::startUp(program, baseline, QStringLiteral("xcb"), display.name(), 21), 1.30,
+        QStringLiteral("as the row before, on an X server."));
 
     const QString result = table(rows);
     std::printf("\n%s", qPrintable(result));
     const QString report = QStringLiteral("# Benchmark results\n\nMeasured by `make bench` on %1 with %2 cores, Qt %3. "
                                           "Each time is the median of several runs; the ratio is ours divided by "
-                                          "the limit, both measured in the same run.\n\n%4")
+                                          "the limit, both measured in the same run.\n\n%4\n%5")
                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")))
                                .arg(QThread::idealThreadCount())
-                               .arg(QString::fromLatin1(qVersion()), result);
+                               .arg(QString::fromLatin1(qVersion()), result, coverage(rows));
     if (const QString reason = diskfile::saveAtomically(QStringLiteral(BENCH_RESULTS_FILE), report.toUtf8());
         !reason.isEmpty())
         std::fprintf(stderr, "cannot write %s: %s\n", BENCH_RESULTS_FILE, qPrintable(reason));

@@ -89,6 +89,13 @@ bool GalleryModel::thumbnailsReady() const
     return m_queued.isEmpty() && m_inFlight.isEmpty();
 }
 
+bool GalleryModel::thumbnailShown(int row) const
+{
+    ensureRowPaths();
+    const QString path = m_rowPaths.value(row);
+    return path.isEmpty() || m_unreadable.contains(path) || m_thumbnails.contains(path);
+}
+
 void GalleryModel::listChanged()
 {
     m_rowPathsStale = true;

@@ -38,6 +38,9 @@ public:
     void setActive(bool active);
     // Every listed picture's thumbnail has been read or made.
     bool thumbnailsReady() const;
+    // The row shows its thumbnail, or the not-found picture, and no longer
+    // the clear square that waits for it.
+    bool thumbnailShown(int row) const;
 
 signals:
     void thumbnailsMade();
