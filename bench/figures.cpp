@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -462,6 +463,7 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     // A timer that should fire every few milliseconds: a later firing is a
     // stop of the event loop.
     constexpr int kTickMs = 4;
+    QElapsedTimer clock;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -471,7 +473,6 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     });
     sinceTick.start();
     ticker.start(kTickMs);
-    QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
     const auto firstScreenShown = [&] {
@@ -479,15 +480,29 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
         return !rows.isEmpty()
                && std::all_of(rows.begin(), rows.end(), [&](int row) { return w->galleryModel->thumbnailShown(row); });
     };
-    while (!firstScreenShown() && clock.elapsed() < 60'000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Waits in the event loop, which sleeps until the next event, so the
+    // wait takes no core from the decoding; each thumbnail that comes is a
+    // change of the model's data.
+    const auto waitUntil = [&](const std::function<bool()> &done, int timeoutMs) {
+        QEventLoop loop;
+        const auto check = [&] {
+            if (done())
+                loop.quit();
+        };
+        QObject::connect(w->galleryModel, &QAbstractItemModel::dataChanged, &loop, check);
+        QObject::connect(w->galleryModel, &GalleryModel::thumbnailsMade, &loop, check);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, &loop, check);
+        loop.exec();
+    };
+    waitUntil(firstScreenShown, 60'000);
     // Painted, as a person sees it.
     settle();
     run.firstScreenMs = clock.nsecsElapsed() / 1e6;
     run.firstRows = rowsOnScreen(gallery);
     expect(firstScreenShown(), "the gallery's first screen did not show");
-    while (untilAll && !w->galleryModel->thumbnailsReady() && clock.elapsed() < 120'000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (untilAll)
+        waitUntil([&] { return w->galleryModel->thumbnailsReady(); }, 120'000);
     run.allMs = clock.nsecsElapsed() / 1e6;
     ticker.stop();
     expect(!untilAll || w->galleryModel->thumbnailsReady(), "the gallery's thumbnails did not all come");

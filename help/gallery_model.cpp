@@ -5,11 +5,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 // Thumbnails kept in memory: a few screenfuls. Those that fall out are read
 // again from the thumbnail cache, which takes a millisecond.
 constexpr int kMemoryKiB = 24 * 1024;
+// As a desktop's thumbnailers run: well below the window, above idle.
+constexpr int kBackgroundNice = 10;
 
 // picture on a clear square of side logical pixels, standing on its bottom
 // edge and centred across: every name then stands on the same line.
@@ -24,6 +29,14 @@ QIcon onSquare(const QImage &picture, int side)
     painter.drawImage(QPointF((side - size.width()) / 2, side - size.height()), picture);
     painter.end();
     return QIcon(square);
+}
+
+// The decoding threads give way to the window's own: a thumbnail may come a
+// little later, but a click is handled at once.
+void backgroundThread()
+{
+    thread_local const bool lowered = setpriority(PRIO_PROCESS, gettid(), kBackgroundNice) == 0;
+    Q_UNUSED(lowered);
 }
 
 } // namespace
@@ -159,6 +172,7 @@ void GalleryModel::startMore() const
         m_inFlight.insert(path);
         auto *self = const_cast<GalleryModel *>(this);
         m_pool.start([self, path, size = m_size] {
+            backgroundThread();
             const QImage thumbnail = thumbnailcache::thumbnail(path, size);
             QMetaObject::invokeMethod(self, [self, path, thumbnail] { self->delivered(path, thumbnail); },
                                       Qt::QueuedConnection);
