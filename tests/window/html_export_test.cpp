@@ -11,11 +11,13 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -61,6 +63,26 @@ void writeBirdPictures(const QDir &folder)
     writePicture(folder.filePath("tsubame.jpg"), QSize(640, 480));
     writePicture(folder.filePath("hato.jpg"), QSize(300, 300));
     writePicture(folder.filePath("ruri.jpg"), QSize(480, 640));
+}
+
+// A phone photo of 4000 × 3000 pixels, stored progressive as many cameras
+// and editors store them, full of fine detail: it takes a good while to
+// decode, even at the size the picture area shows.
+void writeDetailedPhoto(const QString &path)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        qFatal("cannot write photo %s", qPrintable(path));
 }
 
 // Writes 鳥類図鑑.tvx with the given records and returns its path.
@@ -252,6 +274,7 @@ private slots:
     void titleKeepsWhatShiftJisCannotHold();
     void pagesSavedElsewhereLosesNoPicture();
     void aRecordClickedAfterTheExportKeepsItsPicture();
+    void theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -664,16 +687,44 @@ void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
 {
     auto &[browser, dialogs, w] = *session;
     listBirds(3);
-    writePicture(dir().filePath("nanashi.jpg"), QSize(4000, 3000));
+    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
     dialogs.choose(dir().filePath("page.html"));
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     clickListEntry(&w, "List1", 0);
-    // Longer than the photo takes to decode.
-    QTest::qWait(500);
+    // The photo is still decoding as the record shows, or this shows nothing.
+    QVERIFY(w.Picture1->isDecoding());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
     QCOMPARE(w.Picture1->sourceFile(), dir().filePath("suzume.jpg"));
     QCOMPARE(w.Picture1->pixelSize(), QSize(640, 480));
     QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
+}
+
+// The export's last picture is still decoding while a record whose picture
+// has gone is clicked and the person goes back to the start screen: that
+// screen's own picture stays, at its own size, when the decode ends.
+void HtmlExportTest::theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
+    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(QFile::remove(dir().filePath("kamome.jpg")));
+    clickListEntry(&w, "List1", 1);
+    QVERIFY(w.MissingPictureShown);
+    chooseMenu(&w, "st");
+    VERIFY_DIALOGS(dialogs);
+    auto *image1 = control<ImageBox>(&w, "Image1");
+    const QImage startPicture = control<ImageBox>(&w, "Image4")->picture();
+    QCOMPARE(image1->picture(), startPicture);
+    // The photo is still decoding on the start screen, or this shows nothing.
+    QVERIFY(w.Picture1->isDecoding());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
+    QCOMPARE(image1->picture(), startPicture);
+    QCOMPARE(twips::width(image1), 7000);
+    QCOMPARE(twips::height(image1), 4700);
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()
