@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -99,7 +98,7 @@ QString writeBirdBook(const QDir &folder, const QStringList &records)
 void showExportPage(Form2 &w)
 {
     click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    clickTab(&w, "TabStrip1", 0);
 }
 
 // The Step 3 screen with the book open and every record listed, and the
@@ -438,7 +437,6 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
     }
     showExportPage(w);
     setTitle(w, kTitle);
-    w.HtmlLaunchAllowed = false;
     dialogs.press(agree ? QMessageBox::Yes : QMessageBox::No);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
@@ -451,7 +449,8 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
     QCOMPARE(dialogs.seen.last().kind, SeenDialog::Kind::Message);   // and no save dialog after it
     QVERIFY(browser->opened.isEmpty());
     QCOMPARE(control<QWidget>(&w, "Image3")->isVisible(), agree);
-    QCOMPARE(w.HtmlLaunchAllowed, agree);
+    // Whatever the answer, the next export may open the browser.
+    QVERIFY(w.HtmlLaunchAllowed);
     if (agree) {
         QCOMPARE(w.ScreenMode, Screen::LookUp);
         QCOMPARE(w.List1->count(), 0);
@@ -476,7 +475,8 @@ void HtmlExportTest::noDataAsksBeforeUnsavedChangesAreLeft()
     auto &[browser, dialogs, w] = *session;
     w.show();
     chooseMenu(&w, "zmk");
-    w.DirtyFlag = true;
+    typeText(&w, "Text2", "野鳥");
+    QVERIFY(w.DirtyFlag);
     showExportPage(w);
     setTitle(w, kTitle);
     dialogs.press(QMessageBox::Yes);
@@ -515,7 +515,7 @@ void HtmlExportTest::noMeansNoBrowser()
     auto &[browser, dialogs, w] = *session;
     listBirds(3);
     const QString html = dir().filePath("page.html");
-    QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);
+    click(&w, "Option2");
     QVERIFY(control<QRadioButton>(&w, "Option2")->isChecked());
     dialogs.choose(html);
     click(&w, "Command101");
@@ -565,7 +565,7 @@ void HtmlExportTest::escapesTextsAndEncodesFileNames()
     listBook(w, dialogs, book);
     setTitle(w, "<i>野鳥</i> & 写真");
     // A font size typed by hand is written as typed.
-    control<QComboBox>(&w, "Combo101")->setEditText("7");
+    typeText(&w, "Combo101", "7");
     dialogs.choose(html);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
@@ -752,8 +752,9 @@ void HtmlExportTest::clearButtonEmptiesTheTitle()
     w.show();
     showExportPage(w);
     setTitle(w, kTitle);
-    control<QComboBox>(&w, "Combo101")->setCurrentIndex(1);
-    QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);
+    pickEntry(&w, "Combo101", 1);
+    QCOMPARE(control<QComboBox>(&w, "Combo101")->currentText(), QStringLiteral("+1"));
+    click(&w, "Option2");
     click(&w, "Command102");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(control<QLineEdit>(&w, "Text101")->text(), QString());
