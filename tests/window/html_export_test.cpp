@@ -13,6 +13,7 @@
 #include "platform/picture_file.h"
 #include "platform/twips.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -66,22 +67,29 @@ void writeBirdPictures(const QDir &folder)
 
 // A phone photo of 4000 × 3000 pixels, stored progressive as many cameras
 // and editors store them, full of fine detail: it takes a good while to
-// decode, even at the size the picture area shows.
+// decode, even at the size the picture area shows. Made once.
 void writeDetailedPhoto(const QString &path)
 {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            line[x] = 0xff000000u | (seed >> 8);
+    static const QByteArray bytes = [] {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
         }
-    }
-    QImageWriter writer(path, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    if (!writer.write(image))
-        qFatal("cannot write photo %s", qPrintable(path));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        if (!writer.write(image))
+            qFatal("cannot make the detailed photo");
+        return jpeg;
+    }();
+    writeFile(path, bytes);
 }
 
 // Writes 鳥類図鑑.tvx with the given records and returns its path.
