@@ -39,6 +39,7 @@ void PictureBox::setPicture(QSize pixelSize, std::shared_future<QImage> decoding
     m_decoding = decoding;
     m_picture.set([decoding] { return decoding.get(); });
     m_sourceFile = sourceFile;
+    ++m_decodesUnderway;
     // Replacing a watcher waits for the one before, which is only ever the
     // decode of an earlier export's last picture.
     m_watcher = std::async(std::launch::async, [this, decoding, generation = m_generation] {
@@ -61,6 +62,7 @@ void PictureBox::forgetDecoding()
 
 void PictureBox::decodingFinished(quint64 generation)
 {
+    --m_decodesUnderway;
     if (generation != m_generation)
         return;
     update();

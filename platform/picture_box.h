@@ -30,6 +30,10 @@ public:
     void clearPicture();
     // False only while a picture set from another thread is still decoding.
     bool isPictureReady() const;
+    // True from the moment a picture is set from another thread until the
+    // box has taken in the end of its decode, even when a newer picture
+    // replaced it meanwhile: the box is then quiet.
+    bool isDecoding() const { return m_decodesUnderway > 0; }
     const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
     // The file the picture came from, for whoever needs it sharper than it
@@ -59,6 +63,8 @@ private:
     std::shared_future<QImage> m_decoding;
     // Waits for m_decoding and posts its end back to the box.
     std::future<void> m_watcher;
+    // The decodes whose end has not come back to the box yet.
+    int m_decodesUnderway = 0;
     QSize m_pixelSize;
     QString m_sourceFile;
 };

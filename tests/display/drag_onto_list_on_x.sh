@@ -51,6 +51,8 @@ xdotool windowmove --sync "$source_window" 1000 800
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 to_x=$((X + (4080 + 1740) / 15))
 to_y=$((Y + menu + (120 + 1500) / 15))
+# The pauses are the drag itself: XDND starts only from a held button and
+# follows a pointer that moves over time, as a hand's does.
 xdotool mousemove 1040 820 sleep 0.3 mousedown 1 sleep 0.3
 for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove $((1040 + (to_x - 1040) * step / 8)) $((820 + (to_y - 820) * step / 8)) sleep 0.05
@@ -69,10 +71,13 @@ done
 # path it holds.
 told() {
     message=$(window '図鑑登録メッセージ') || return 1
-    xdotool windowfocus --sync "$message" sleep 0.2 key Return sleep 0.3
+    xdotool windowfocus --sync "$message" key Return
+    gone "$message"
 }
 
-# take_top: clicks the top entry of List1, which takes it into the form.
+# take_top: clicks the top entry of List1, which takes it into the form. The
+# pause is kept: the next click on the same entry must come later than a
+# double-click interval, as a person's second click does.
 take_top() {
     xdotool mousemove --window "$wid" $(((4080 + 600) / 15)) $((menu + 120 / 15 + 9)) click 1 sleep 0.5
 }
@@ -127,12 +132,11 @@ register yama.jpg "$photos/locked/yama.jpg"
 # Nothing else was listed: a click on the list takes nothing, so there is
 # nothing to register.
 take_top
-sleep 0.5
-if xdotool search --onlyvisible --name '図鑑登録メッセージ' >/dev/null; then fail "List1 held an entry more"; fi
+settled || fail "List1 held an entry more: its click left a window open ($(xdotool search --onlyvisible --name '図鑑登録メッセージ' || :))"
 click 1050 3890 2880 330                                    # Text8, the name
 enter N99
 click 120 8160 1800 560                                     # Command3 新規登録
-sleep 1
+settled || fail "新規登録 with nothing taken left a window open"
 cmp -s "$expected" "$book" || fail "List1 held an entry more: the book file ends $(tail -c 80 "$book" | od -An -c)"
 [ "$(ls -A "$books/birds" | wc -l)" = 20 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
 echo "PASS: the pictures dragged from another program were listed as dragged and registered byte for byte"

@@ -48,7 +48,7 @@ enter 'Large' Return
 
 click 120 8160 1800 560                                     # Command3 図鑑の保存
 dialog=$(window '図鑑の保管場所') || fail "図鑑の保存 did not open the save dialog"
-xdotool windowfocus --sync "$dialog" sleep 0.2
+xdotool windowfocus --sync "$dialog"
 # The name box has the focus and proposes the book's name with 図鑑: the
 # folder typed before it makes it a full path, and the program adds the
 # extension.

@@ -91,19 +91,76 @@ window() {
 }
 
 # click LEFT TOP WIDTH HEIGHT: clicks the middle of a control, its rectangle
-# in twips of the client area. A person's first key never follows a click
-# as closely as xdotool's would: the pause lets the program finish with the
-# click (the name box selects its placeholder a moment after it).
+# in twips of the client area. The pause is a person's pace, kept: a first
+# key never follows a click as closely as xdotool's would, and the name box
+# selects its placeholder a moment after the click, which no window shows.
 click() {
     xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) \
         click 1 sleep 0.2
 }
 
-# menu_item MENU_X N: opens the menu bar's menu at MENU_X pixels and takes its
-# Nth item with the keyboard.
+# The ids of the program's shown windows, one a line.
+shown() {
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null || :
+}
+
+# opened_menu BEFORE: waits up to 5 s for a menu of the program that is not
+# among the windows BEFORE (lines of shown) and prints its id. A menu has no
+# title: Qt names its window after the program.
+opened_menu() {
+    for _ in $(seq 100); do
+        for id in $(shown | grep -vxF "$1"); do
+            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Tavinex3 ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# gone ID: waits up to 5 s until the program's window ID no longer shows.
+gone() {
+    for _ in $(seq 100); do
+        shown | grep -qx "$1" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# resized WIDTH: waits up to 5 s until the window is no longer WIDTH pixels
+# wide, and sets X, Y, WIDTH and HEIGHT.
+resized() {
+    for _ in $(seq 100); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        [ "$WIDTH" != "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# menu_item MENU_X N: opens the menu bar's menu at MENU_X pixels, takes its
+# Nth item with the keyboard and waits until the menu has closed.
 menu_item() {
-    xdotool mousemove --window "$wid" "$1" $((menu / 2)) click 1 sleep 0.3
-    xdotool key --repeat "$2" Down sleep 0.1 key Return sleep 0.5
+    before=$(shown)
+    xdotool mousemove --window "$wid" "$1" $((menu / 2)) click 1
+    opened=$(opened_menu "$before") || fail "the menu at $1 pixels did not open"
+    xdotool key --repeat "$2" Down key Return
+    gone "$opened" || fail "the menu at $1 pixels did not close"
+}
+
+# settled: opens the menu bar's first menu and closes it again with Escape.
+# Once the menu shows, the program has handled every key and click sent
+# before it, as the X server hands them over in order, and no window of its
+# own stood in the way (a message box would keep the menu bar from the
+# click); false when no menu showed.
+settled() {
+    before=$(shown)
+    xdotool mousemove --window "$wid" 30 $((menu / 2)) click 1
+    opened=$(opened_menu "$before") || return 1
+    xdotool key Escape
+    gone "$opened"
 }
 
 # enter TEXT [Return]: types into the control that has the focus.
@@ -114,12 +171,13 @@ enter() {
     fi
 }
 
-# Types a path into the file dialog titled $1 and presses Enter there.
+# Types a path into the file dialog titled $1, presses Enter there and
+# waits until the dialog has closed.
 answer_dialog() {
     dialog=$(window "$1") || fail "the dialog $1 did not open"
-    xdotool windowfocus --sync "$dialog" sleep 0.2
+    xdotool windowfocus --sync "$dialog"
     enter "$2" Return
-    sleep 0.5
+    gone "$dialog" || fail "the dialog $1 did not close after $2"
 }
 
 # Whether the window's outer rectangle lies on the screen.

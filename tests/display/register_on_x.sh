@@ -28,10 +28,10 @@ cp "$sample/suzume.jpg" "$photos/tobi.JPG"
 start "$books"
 on_screen || fail "the start screen's window ($WIDTH × $HEIGHT at $X, $Y) leaves the screen"
 menu_item 150 1                                             # ヘルプと拡張機能を開く
-sleep 0.5
+resized "$WIDTH" || fail "the menu did not open the help panel"
 on_screen || fail "with the help panel the window ($WIDTH × $HEIGHT at $X, $Y) leaves the screen"
 menu_item 150 1                                             # ヘルプと拡張機能を閉じる
-sleep 0.5
+resized "$WIDTH" || fail "the menu did not close the help panel"
 
 menu_item 30 2                                              # 図鑑に登録(Step 2)
 window 'Step 2' >/dev/null || fail "the menu did not open Step 2"
@@ -39,7 +39,9 @@ click 3960 8160 1800 560                                    # Command5 図鑑を
 answer_dialog '図鑑を選ぶ' "$book"
 click 4080 4320 1800 375                                    # AddPictures 画像を追加…
 answer_dialog '登録する画像を選ぶ' "\"$photos/misago 1.jpg\" \"$photos/tobi.JPG\""
-xdotool mousemove --window "$wid" $(((4080 + 600) / 15)) $((menu + 120 / 15 + 9)) click 1 sleep 0.5
+# The top entry of List1 is taken into the form; the next click, elsewhere,
+# comes after it, as the X server hands clicks over in order.
+xdotool mousemove --window "$wid" $(((4080 + 600) / 15)) $((menu + 120 / 15 + 9)) click 1
 click 1050 3890 2880 330                                    # Text8, the name
 enter 'Misago'
 click 120 8160 1800 560                                     # Command3 新規登録
@@ -67,6 +69,7 @@ export QT_SCALE_FACTOR=1.5
 start "$books"
 [ "$WIDTH" -gt 700 ] || fail "at 150 % the window is $WIDTH pixels wide: the display did not scale it"
 on_screen || fail "at 150 % the window ($WIDTH × $HEIGHT at $X, $Y) leaves the screen"
-xdotool mousemove --window "$wid" 150 $((menu / 2)) click 1 sleep 0.3 key Down sleep 0.1 key Return sleep 0.8
+menu_item 150 1                                             # ヘルプと拡張機能を開く
+resized "$WIDTH" || fail "at 150 % the menu did not open the help panel"
 on_screen || fail "at 150 % with the help panel the window ($WIDTH × $HEIGHT at $X, $Y) leaves the screen"
 echo "PASS: on a small display the window stayed on the screen, and two pictures added by the dialog were registered byte for byte"

@@ -34,7 +34,7 @@ menu=$((HEIGHT - 640))
 xdotool windowfocus --sync "$wid"
 
 click 4920 9000 2295 495                  # Command7, the help panel
-sleep 0.5
+resized "$WIDTH" || fail "the help panel did not open"
 click 8280 120 600 480                    # its first tab, the export page
 click $((8400 + 3480)) $((600 + 7680)) 1920 560   # Command103 PDF書出し
 answer_dialog 'PDF に書き出す' "$work/birds.pdf"

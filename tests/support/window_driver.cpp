@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -87,13 +88,26 @@ void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button)
     settle();
 }
 
+namespace {
+
+// A person cannot click what is hidden or disabled: a test that does so
+// tests nothing a person meets.
+bool clickable(QWidget *widget, const QString &name)
+{
+    if (widget->isVisible() && widget->isEnabled())
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("clicking %1, which is %2").arg(name, widget->isVisible() ? "disabled" : "hidden")),
+                 __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace
+
 void click(QWidget *window, const QString &name)
 {
     QWidget *button = control<QWidget>(window, name);
-    // A person cannot click what is hidden or disabled: a test that does so
-    // tests nothing a person meets.
-    if (!button->isVisible() || !button->isEnabled())
-        QFAIL(qPrintable(QStringLiteral("clicking %1, which is %2").arg(name, button->isVisible() ? "disabled" : "hidden")));
+    if (!clickable(button, name))
+        return;
     QPoint at = button->rect().center();
     // An option button takes clicks on its indicator and caption only.
     if (auto *option = qobject_cast<QRadioButton *>(button)) {
@@ -102,6 +116,21 @@ void click(QWidget *window, const QString &name)
         at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
     }
     clickAt(button, at);
+}
+
+void rightClick(QWidget *window, const QString &name)
+{
+    QWidget *widget = control<QWidget>(window, name);
+    if (clickable(widget, name))
+        clickAt(widget, widget->rect().center(), Qt::RightButton);
+}
+
+void clickTab(QWidget *window, const QString &name, int index)
+{
+    auto *bar = control<QTabBar>(window, name);
+    if (!bar->isVisible() || !bar->isTabEnabled(index) || !bar->isTabVisible(index))
+        QFAIL(qPrintable(QStringLiteral("clicking tab %1 of %2, which is not there to click").arg(index).arg(name)));
+    clickAt(bar, bar->tabRect(index).center());
 }
 
 void chooseMenu(QWidget *window, const QString &name)
@@ -207,21 +236,41 @@ void clickListEntry(QWidget *window, const QString &name, int row)
     settle();
 }
 
-void dropFiles(QWidget *window, const QString &name, const QStringList &paths)
+namespace {
+
+// Drags data into the middle of a list and drops it there; false when the
+// list refused the drag as it entered.
+bool drop(QWidget *window, const QString &name, const QMimeData &data)
 {
     auto *list = control<QListWidget>(window, name);
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString &path : paths)
-        urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
     const QPoint at = list->viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &drop);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &dropped);
+    return enter.isAccepted();
+}
+
+} // namespace
+
+void dropFiles(QWidget *window, const QString &name, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    drop(window, name, data);
+}
+
+void dropText(QWidget *window, const QString &name, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    if (!drop(window, name, data))
+        QFAIL(qPrintable(QStringLiteral("%1 refused the dragged text").arg(name)));
 }
 
 QString caption(QWidget *window, const QString &name)

@@ -24,6 +24,10 @@ namespace testsupport {
 // Clicks a visible, enabled control with the left mouse button, in its middle
 // (an option button on its indicator), on the widget found there.
 void click(QWidget *window, const QString &name);
+// Clicks a visible control with the right mouse button, in its middle.
+void rightClick(QWidget *window, const QString &name);
+// Clicks tab index of a visible tab bar, as a person chooses a page.
+void clickTab(QWidget *window, const QString &name, int index);
 // Clicks at a point of widget, on the innermost widget found there.
 void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button = Qt::LeftButton);
 // Chooses an item of the menu bar: opens its menu by a click on the menu
@@ -50,6 +54,9 @@ void turnWheel(QWidget *window, const QString &name, int notches);
 void clickListEntry(QWidget *window, const QString &name, int row);
 // Drops the given local files on a list, as a file manager does.
 void dropFiles(QWidget *window, const QString &name, const QStringList &paths);
+// Drops text that carries no file on a list, as text dragged from an editor;
+// the list must take it.
+void dropText(QWidget *window, const QString &name, const QString &text);
 
 // The caption of a button.
 QString caption(QWidget *window, const QString &name);

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -91,8 +90,7 @@ void BookletTest::listBook(Form2 &w, const QStringList &recordLines)
     click(&w, "Command5");
     click(&w, "Command4");
     click(&w, "Command7");
-    auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    clickTab(&w, "TabStrip1", 0);
 }
 
 QStringList BookletTest::otherFiles() const
@@ -247,8 +245,7 @@ void BookletTest::withoutRecordsOffersTheLookUpScreen()
     Form2 w;
     w.show();
     click(&w, "Command7");
-    auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    clickTab(&w, "TabStrip1", 0);
     answerer->press(QMessageBox::No);
     click(&w, "Command103");
     VERIFY_DIALOGS(*answerer);

@@ -15,7 +15,6 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -203,8 +202,8 @@ void FaultReadOnlyTest::exportingHtml()
     click(&w, "Command5");
     click(&w, "Command4");
     click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
-    control<QLineEdit>(&w, "Text101")->setText("鳥");
+    clickTab(&w, "TabStrip1", 0);
+    typeText(&w, "Text101", "鳥");
     VERIFY_DIALOGS(dialogs);
     {
         ReadOnlyFolder readOnly(web);

@@ -2,7 +2,10 @@
 // book double-clicked: it opens on the look-up screen with every record
 // listed, exactly as 図鑑で調べる, 図鑑を開く and 全ての画像の表示 leave the
 // window; a file that cannot be opened as a book is told about on the start
-// screen, in the words the open dialog's choice would get.
+// screen, in the words the open dialog's choice would get. The window gets
+// the book through OpenGivenBook, as main() hands it over once the start
+// screen is up; tests/package/open_book_on_x.sh starts the program itself
+// with a book, as xdg-open does.
 
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"

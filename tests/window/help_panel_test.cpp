@@ -9,7 +9,9 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,8 +46,7 @@ QString shownPage(QWidget *w)
 // Clicks a tab as the user does.
 void clickTab(QWidget *w, int index)
 {
-    QTabBar *bar = tabs(w);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    testsupport::clickTab(w, "TabStrip1", index);
 }
 
 void toggle(QWidget *w, const QString &by)
@@ -134,39 +135,50 @@ void HelpPanelTest::tabsShowTheirPages()
     const QStringList names{"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(tabs(&w)->tabText(i), names.at(i));
-    // First another page, then the tab: by a click, then from code.
+    // First another page, then the tab: by a click, then by the mouse wheel
+    // over the tabs, one notch from the tab beside it.
     clickTab(&w, (tab + 1) % 4);
     clickTab(&w, tab);
     QCOMPARE(shownPage(&w), page);
     QVERIFY(control<QWidget>(&w, page)->isVisible());
-    tabs(&w)->setCurrentIndex((tab + 2) % 4);
-    tabs(&w)->setCurrentIndex(tab);
+    const int beside = tab < 3 ? tab + 1 : tab - 1;
+    clickTab(&w, beside);
+    QCOMPARE(shownPage(&w), QString::fromLatin1(kPages[beside]));
+    turnWheel(&w, "TabStrip1", beside > tab ? 1 : -1);
+    QCOMPARE(tabs(&w)->currentIndex(), tab);
     QCOMPARE(shownPage(&w), page);
 }
 
+// A pasted picture is shown in its proportions; coming back to the page
+// shows it in the whole picture area.
 void HelpPanelTest::imagePageResizesItsPicture()
 {
+    DialogAnswerer dialogs;
     Form2 w;
     w.show();
     click(&w, "Command7");
+    clickTab(&w, 2);
     auto *image9 = control<ImageBox>(&w, "Image9");
-    auto *picture2 = control<PictureBox>(&w, "Picture2");
     QImage tall(30, 90, QImage::Format_RGB32);
     tall.fill(Qt::red);
-    picture2->setPicture(tall);
-    twips::setWidth(image9, 600);
-    twips::setHeight(image9, 1800);
+    QGuiApplication::clipboard()->setImage(tall);
+    dialogs.chooseMenuItem("cop");
+    rightClick(&w, "Image9");
+    QTRY_VERIFY2(dialogs.allAnswered(), qPrintable(dialogs.report()));
+    QCOMPARE(control<PictureBox>(&w, "Picture2")->pixelSize(), tall.size());
+    QVERIFY(twips::width(image9) < twips::height(image9));
+    clickTab(&w, 0);
     clickTab(&w, 2);
     QCOMPARE(twips::width(image9), 5200);
     QCOMPARE(twips::height(image9), 4000);
-    QCOMPARE(image9->picture(), tall);
+    QCOMPARE(image9->picture().convertToFormat(QImage::Format_RGB32), tall);
 }
 
 void HelpPanelTest::pictureClickOpensTheEnlargedPage()
 {
     Form2 w;
     w.show();
-    QTest::mouseClick(control<ImageBox>(&w, "Image1"), Qt::LeftButton);
+    click(&w, "Image1");
     QCOMPARE(w.windowWidthTwips(), 16000);
     QCOMPARE(tabs(&w)->currentIndex(), 1);
     QCOMPARE(shownPage(&w), QStringLiteral("Frame2"));
@@ -191,7 +203,7 @@ void HelpPanelTest::pictureClickWhileOpenSwitchesPage()
     w.show();
     click(&w, "Command7");
     QCOMPARE(shownPage(&w), QStringLiteral("Frame5"));
-    QTest::mouseClick(control<ImageBox>(&w, "Image1"), Qt::LeftButton);
+    click(&w, "Image1");
     QCOMPARE(w.windowWidthTwips(), 16000);
     QCOMPARE(tabs(&w)->currentIndex(), 1);
     QCOMPARE(shownPage(&w), QStringLiteral("Frame2"));
@@ -221,11 +233,19 @@ void HelpPanelTest::returningToStartNarrowsTheWindow()
 
 void HelpPanelTest::closingHidesTheListArrow()
 {
+    DialogAnswerer dialogs;
     Form2 w;
     w.show();
     click(&w, "Command7");
+    // An export with nothing listed offers the look-up screen and points
+    // at its list.
+    clickTab(&w, 0);
+    typeText(&w, "Text101", "鳥");
+    dialogs.press(QMessageBox::Yes);
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
     auto *arrow = control<QWidget>(&w, "Image3");
-    arrow->show();
+    QVERIFY(arrow->isVisible());
     chooseMenu(&w, "st");   // the panel closes without the toggle: the arrow stays
     QVERIFY(!arrow->isHidden());
     click(&w, "Command7");
@@ -251,7 +271,8 @@ void HelpPanelTest::noteTextSteps()
         QCOMPARE(note->font().pointSizeF(), points);
         QCOMPARE(button->text(), caption);
     }
-    // Another caption makes the press do nothing.
+    // Another caption makes the press do nothing. Only code can give the
+    // button one: no person can.
     button->setText(QStringLiteral("?"));
     click(&w, "Command9");
     QCOMPARE(note->font().pointSizeF(), 9.0);
@@ -283,7 +304,8 @@ void HelpPanelTest::guideTextSteps()
 void HelpPanelTest::pagesCarryTheirTexts()
 {
     Form2 w;
-    w.ensureHelpPanel();
+    w.show();
+    click(&w, "Command7");
     auto text = [&](const char *name) { return control<QLabel>(&w, name)->text(); };
     QCOMPARE(text("Label101"), QStringLiteral("ＨＴＭＬ書き出しのヘルプ"));
     QCOMPARE(text("Label201(0)"), QStringLiteral("　　　画像１"));

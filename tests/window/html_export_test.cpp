@@ -11,16 +11,18 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
+#include "platform/twips.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -63,6 +65,33 @@ void writeBirdPictures(const QDir &folder)
     writePicture(folder.filePath("ruri.jpg"), QSize(480, 640));
 }
 
+// A phone photo of 4000 × 3000 pixels, stored progressive as many cameras
+// and editors store them, full of fine detail: it takes a good while to
+// decode, even at the size the picture area shows. Made once.
+void writeDetailedPhoto(const QString &path)
+{
+    static const QByteArray bytes = [] {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        if (!writer.write(image))
+            qFatal("cannot make the detailed photo");
+        return jpeg;
+    }();
+    writeFile(path, bytes);
+}
+
 // Writes 鳥類図鑑.tvx with the given records and returns its path.
 QString writeBirdBook(const QDir &folder, const QStringList &records)
 {
@@ -77,7 +106,7 @@ QString writeBirdBook(const QDir &folder, const QStringList &records)
 void showExportPage(Form2 &w)
 {
     click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    clickTab(&w, "TabStrip1", 0);
 }
 
 // The Step 3 screen with the book open and every record listed, and the
@@ -252,6 +281,7 @@ private slots:
     void titleKeepsWhatShiftJisCannotHold();
     void pagesSavedElsewhereLosesNoPicture();
     void aRecordClickedAfterTheExportKeepsItsPicture();
+    void theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -415,7 +445,6 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
     }
     showExportPage(w);
     setTitle(w, kTitle);
-    w.HtmlLaunchAllowed = false;
     dialogs.press(agree ? QMessageBox::Yes : QMessageBox::No);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
@@ -428,7 +457,8 @@ void HtmlExportTest::noDataOffersTheLookUpScreen()
     QCOMPARE(dialogs.seen.last().kind, SeenDialog::Kind::Message);   // and no save dialog after it
     QVERIFY(browser->opened.isEmpty());
     QCOMPARE(control<QWidget>(&w, "Image3")->isVisible(), agree);
-    QCOMPARE(w.HtmlLaunchAllowed, agree);
+    // Whatever the answer, the next export may open the browser.
+    QVERIFY(w.HtmlLaunchAllowed);
     if (agree) {
         QCOMPARE(w.ScreenMode, Screen::LookUp);
         QCOMPARE(w.List1->count(), 0);
@@ -453,7 +483,8 @@ void HtmlExportTest::noDataAsksBeforeUnsavedChangesAreLeft()
     auto &[browser, dialogs, w] = *session;
     w.show();
     chooseMenu(&w, "zmk");
-    w.DirtyFlag = true;
+    typeText(&w, "Text2", "野鳥");
+    QVERIFY(w.DirtyFlag);
     showExportPage(w);
     setTitle(w, kTitle);
     dialogs.press(QMessageBox::Yes);
@@ -492,7 +523,7 @@ void HtmlExportTest::noMeansNoBrowser()
     auto &[browser, dialogs, w] = *session;
     listBirds(3);
     const QString html = dir().filePath("page.html");
-    QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);
+    click(&w, "Option2");
     QVERIFY(control<QRadioButton>(&w, "Option2")->isChecked());
     dialogs.choose(html);
     click(&w, "Command101");
@@ -542,7 +573,7 @@ void HtmlExportTest::escapesTextsAndEncodesFileNames()
     listBook(w, dialogs, book);
     setTitle(w, "<i>野鳥</i> & 写真");
     // A font size typed by hand is written as typed.
-    control<QComboBox>(&w, "Combo101")->setEditText("7");
+    typeText(&w, "Combo101", "7");
     dialogs.choose(html);
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
@@ -664,16 +695,44 @@ void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
 {
     auto &[browser, dialogs, w] = *session;
     listBirds(3);
-    writePicture(dir().filePath("nanashi.jpg"), QSize(4000, 3000));
+    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
     dialogs.choose(dir().filePath("page.html"));
     click(&w, "Command101");
     VERIFY_DIALOGS(dialogs);
     clickListEntry(&w, "List1", 0);
-    // Longer than the photo takes to decode.
-    QTest::qWait(500);
+    // The photo is still decoding as the record shows, or this shows nothing.
+    QVERIFY(w.Picture1->isDecoding());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
     QCOMPARE(w.Picture1->sourceFile(), dir().filePath("suzume.jpg"));
     QCOMPARE(w.Picture1->pixelSize(), QSize(640, 480));
     QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
+}
+
+// The export's last picture is still decoding while a record whose picture
+// has gone is clicked and the person goes back to the start screen: that
+// screen's own picture stays, at its own size, when the decode ends.
+void HtmlExportTest::theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
+    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    QVERIFY(QFile::remove(dir().filePath("kamome.jpg")));
+    clickListEntry(&w, "List1", 1);
+    QVERIFY(w.MissingPictureShown);
+    chooseMenu(&w, "st");
+    VERIFY_DIALOGS(dialogs);
+    auto *image1 = control<ImageBox>(&w, "Image1");
+    const QImage startPicture = control<ImageBox>(&w, "Image4")->picture();
+    QCOMPARE(image1->picture(), startPicture);
+    // The photo is still decoding on the start screen, or this shows nothing.
+    QVERIFY(w.Picture1->isDecoding());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
+    QCOMPARE(image1->picture(), startPicture);
+    QCOMPARE(twips::width(image1), 7000);
+    QCOMPARE(twips::height(image1), 4700);
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()
@@ -701,8 +760,9 @@ void HtmlExportTest::clearButtonEmptiesTheTitle()
     w.show();
     showExportPage(w);
     setTitle(w, kTitle);
-    control<QComboBox>(&w, "Combo101")->setCurrentIndex(1);
-    QTest::mouseClick(control<QRadioButton>(&w, "Option2"), Qt::LeftButton);
+    pickEntry(&w, "Combo101", 1);
+    QCOMPARE(control<QComboBox>(&w, "Combo101")->currentText(), QStringLiteral("+1"));
+    click(&w, "Option2");
     click(&w, "Command102");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(control<QLineEdit>(&w, "Text101")->text(), QString());

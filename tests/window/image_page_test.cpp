@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -101,8 +100,7 @@ void ImagePageTest::openImagePage(Form2 &w)
 {
     w.show();
     click(&w, "Command7");
-    auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    clickTab(&w, "TabStrip1", 2);
     QVERIFY(control<QWidget>(&w, "Image9")->isVisible());
 }
 
@@ -115,8 +113,7 @@ void ImagePageTest::choosePictureCommand(Form2 &w, DialogAnswerer &dialogs, cons
 
 void ImagePageTest::rightClickPicture(Form2 &w)
 {
-    QWidget *picture = control<QWidget>(&w, "Image9");
-    clickAt(picture, picture->rect().center(), Qt::RightButton);
+    rightClick(&w, "Image9");
     // The menu pops up; the answer chooses its item, and what the item opens
     // is answered meanwhile.
     auto *menu = control<QMenu>(&w, "MyPopMe");
@@ -136,7 +133,7 @@ void ImagePageTest::rightButtonOpensThePictureMenu()
     QCOMPARE(items.at(1)->text(), QStringLiteral("画像の保存"));
     QCOMPARE(items.at(2)->text(), QStringLiteral("画像の消去"));
     // The left button opens nothing.
-    QTest::mouseClick(control<QWidget>(&w, "Image9"), Qt::LeftButton);
+    click(&w, "Image9");
     QVERIFY(!QApplication::activePopupWidget());
     VERIFY_DIALOGS(dialogs);
 }

@@ -8,6 +8,7 @@
 
 #include "app/state_captions.h"
 #include "platform/back_color.h"
+#include "platform/event_hook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -409,10 +410,14 @@ void MakeBookTest::bookNameFeedback_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QString>("command3");
     QTest::addColumn<bool>("dirty");
+    // command3: the save button's caption afterwards, or none when the
+    // button is left as it was.
     QTest::newRow("Step 1, a name") << "zmk" << "野鳥" << colors::kWhite << captions::save() << true;
-    QTest::newRow("Step 1, placeholder") << "zmk" << "図鑑の名前" << colors::kGreen << "before" << false;
-    QTest::newRow("Step 1, emptied") << "zmk" << "" << colors::kGreen << "before" << false;
-    QTest::newRow("Step 2, a name") << "zrg" << "野鳥" << colors::kWhite << captions::save() << false;
+    QTest::newRow("Step 1, placeholder") << "zmk" << "図鑑の名前" << colors::kGreen << "" << false;
+    QTest::newRow("Step 1, emptied") << "zmk" << "" << colors::kGreen << "" << false;
+    // On Step 2 the book opened there names it; the button then offers to
+    // correct the record shown.
+    QTest::newRow("Step 2, a name") << "zrg" << "野鳥" << colors::kWhite << captions::correctRecord() << false;
 }
 
 void MakeBookTest::bookNameFeedback()
@@ -423,16 +428,28 @@ void MakeBookTest::bookNameFeedback()
     QFETCH(QString, command3);
     QFETCH(bool, dirty);
     Form2 w;
+    w.show();
     chooseMenu(&w, menu);
     auto *button = control<QPushButton>(&w, "Command3");
-    box(w, "Text2")->setText("x");   // so that every row changes the text
-    w.DirtyFlag = false;
-    button->setText("before");
-    colors::setBackColor(button, colors::buttonFace());
-    box(w, "Text2")->setText(name);
+    const QString captionBefore = button->text();
+    const QColor colourBefore = colors::backColor(button);
+    QCOMPARE(colourBefore, colors::buttonFace());
+    if (menu == QStringLiteral("zmk")) {
+        typeText(&w, "Text2", name);
+    } else {
+        // On Step 2 the box takes no typing: the name is that of the book
+        // opened there.
+        const QString book = dir->filePath(name + QStringLiteral(".tvx"));
+        writeFile(book, bookBytes(classLines({"色,赤,"})));
+        DialogAnswerer dialogs;
+        dialogs.choose(book);
+        click(&w, "Command5");
+        VERIFY_DIALOGS(dialogs);
+        QCOMPARE(box(w, "Text2")->text(), name);
+    }
     QCOMPARE(colors::backColor(box(w, "Text2")), colour);
-    QCOMPARE(button->text(), command3);
-    QCOMPARE(colors::backColor(button), command3 == "before" ? colors::buttonFace() : colors::kNextButton);
+    QCOMPARE(button->text(), command3.isEmpty() ? captionBefore : command3);
+    QCOMPARE(colors::backColor(button), command3.isEmpty() ? colourBefore : colors::kNextButton);
     QCOMPARE(w.DirtyFlag, dirty);
 }
 
@@ -744,8 +761,14 @@ void MakeBookTest::longTextShowsWholeWhereThePointerRests()
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
     QWidget *fits = control<QWidget>(&w, "Text1(1)");
+    bool asked = false;
+    const std::unique_ptr<EventHook> hook = std::make_unique<EventHook>(fits, [&asked](QEvent *event) {
+        asked = asked || event->type() == QEvent::ToolTip;
+        return false;
+    });
     QTest::mouseMove(fits, fits->rect().center());
-    QTest::qWait(1000);
+    // The pointer has rested long enough for a tooltip: the box was asked for one.
+    QTRY_VERIFY(asked);
     QVERIFY(!QToolTip::isVisible());
 }
 

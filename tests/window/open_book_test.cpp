@@ -55,8 +55,11 @@ void OpenBookTest::fillsTheControls()
     DialogAnswerer dialogs;
     Form2 w;
     w.show();
+    // A name typed on Step 1 stays in its box on the way to Step 3.
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text1(3)", "前の名前");
     chooseMenu(&w, "zrs");
-    control<QLineEdit>(&w, "Text1(3)")->setText("前の名前");
+    QCOMPARE(control<QLineEdit>(&w, "Text1(3)")->text(), QStringLiteral("前の名前"));
     dialogs.choose(path);
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
@@ -93,9 +96,11 @@ void OpenBookTest::fewerThanTenLinesGiveEmptyItems()
     writeFile(path, bookBytes({"色,赤,", "形,丸,"}));
     DialogAnswerer dialogs;
     Form2 w;
-    chooseMenu(&w, "zrs");
+    chooseMenu(&w, "zmk");
     for (int i = 0; i < 10; ++i)
-        control<QLineEdit>(&w, QStringLiteral("Text1(%1)").arg(i))->setText("old");
+        typeText(&w, QStringLiteral("Text1(%1)").arg(i), "old");
+    chooseMenu(&w, "zrs");
+    QCOMPARE(control<QLineEdit>(&w, "Text1(9)")->text(), QStringLiteral("old"));
     dialogs.choose(path);
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
@@ -196,7 +201,12 @@ void OpenBookTest::closingReturnsToStartWithoutAsking()
     chooseMenu(&w, "zrg");
     dialogs.choose(path);
     click(&w, "Command5");
-    w.DirtyFlag = true;
+    // A dropped picture taken into the form: work not yet registered.
+    const QString photo = dir.filePath("photo.jpg");
+    writePicture(photo, QSize(40, 30));
+    dropFiles(&w, "List1", {photo});
+    clickListEntry(&w, "List1", 0);
+    QVERIFY(w.DirtyFlag);
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(w.ScreenMode, Screen::Start);

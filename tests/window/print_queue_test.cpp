@@ -14,13 +14,10 @@
 #include "platform/trigger_label.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -119,10 +116,8 @@ QWidget *PrintQueueTest::openView(Form2 &w, bool fromPanel, bool landscape)
         return w.frmGR.data();
     }
     click(&w, "Command7");
-    auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    auto *option = control<QRadioButton>(&w, landscape ? "Option11" : "Option10");
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    clickTab(&w, "TabStrip1", 1);
+    click(&w, landscape ? "Option11" : "Option10");
     click(&w, "Command8");
     return w.frmGR.data();
 }
@@ -214,11 +209,7 @@ void PrintQueueTest::aQueueRefusingJobsIsToldAndTheViewStays()
     showRecord(w, dialogs);
     QWidget *view = openView(w, false, false);
     // A note typed into the print view itself, which nothing else holds.
-    auto *note = control<QPlainTextEdit>(view, "Text1");
-    note->setFocus();
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("巣箱に来た"));
-    QApplication::sendEvent(note, &commit);
+    typeText(view, "Text1", QStringLiteral("巣箱に来た"));
     click(view, "Label4");   // 画像拡大
     const QRect zoomed = control<QWidget>(view, "Image1")->geometry();
 
@@ -235,7 +226,7 @@ void PrintQueueTest::aQueueRefusingJobsIsToldAndTheViewStays()
     // the record view behind it is untouched.
     QCOMPARE(w.frmGR.data(), view);
     QVERIFY(view->isVisible());
-    QCOMPARE(note->toPlainText(), QStringLiteral("巣箱に来た"));
+    QCOMPARE(control<QPlainTextEdit>(view, "Text1")->toPlainText(), QStringLiteral("巣箱に来た"));
     QCOMPARE(control<QWidget>(view, "Image1")->geometry(), zoomed);
     for (const char *label : {"Label2", "Label3", "Label4", "Label5"})
         QVERIFY(control<QLabel>(view, label)->isVisible());

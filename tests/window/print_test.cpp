@@ -14,13 +14,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -78,15 +76,6 @@ void writeStripes(const QString &path, QSize size)
         for (int y = 0; y < size.height(); ++y)
             image.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     QVERIFY(image.save(path, "BMP"));
-}
-
-// Japanese text comes in as the input method commits it.
-void typeJapanese(QWidget *box, const QString &text)
-{
-    box->setFocus();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
 }
 
 // Presses "印刷" in the print view and cancels the PDF's save dialog: the
@@ -161,8 +150,7 @@ void PrintTest::showRecord(Form2 &w, DialogAnswerer &dialogs, int row)
 void PrintTest::openPrintPage(Form2 &w)
 {
     click(&w, "Command7");
-    auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    clickTab(&w, "TabStrip1", 1);
 }
 
 QWidget *PrintTest::view(Form2 &w)
@@ -189,9 +177,11 @@ void PrintTest::opensWithTheShownRecord()
     DialogAnswerer dialogs;
     Form2 w;
     showRecord(w, dialogs, row);
-    // The note lies on the closed help panel: built, not shown.
-    w.ensureHelpPanel();
-    typeJapanese(control<QPlainTextEdit>(&w, "Text5"), QStringLiteral("庭の木で見た"));
+    // The note is typed on the help panel's print page; the panel is closed
+    // again, or the action button would leave printing to that page.
+    openPrintPage(w);
+    typeText(&w, "Text5", QStringLiteral("庭の木で見た"));
+    click(&w, "Command7");
     click(&w, "Command3");
     VERIFY_DIALOGS(dialogs);
 
@@ -319,9 +309,9 @@ void PrintTest::printsOnePage()
     showRecord(w, dialogs, 0);
     openPrintPage(w);
     // On its round indicator: the button takes clicks on its indicator and caption only.
-    auto *option = control<QRadioButton>(&w, landscape ? "Option11" : "Option10");
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    QVERIFY(option->isChecked());
+    const char *option = landscape ? "Option11" : "Option10";
+    click(&w, option);
+    QVERIFY(control<QRadioButton>(&w, option)->isChecked());
     click(&w, "Command8");
     QStringList requests;
     connect(w.Label27, &TriggerLabel::captionChanged, [&](const QString &caption) { requests << caption; });

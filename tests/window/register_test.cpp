@@ -16,7 +16,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QDropEvent>
 #include <QScopeGuard>
 #include <QFile>
 #include <QGroupBox>
@@ -26,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -53,20 +53,6 @@ QStringList bookLines(int records)
 QString text(Form2 &w, const char *name) { return control<QLineEdit>(&w, name)->text(); }
 QString label(Form2 &w, const char *name) { return control<QLabel>(&w, name)->text(); }
 QColor colour(Form2 &w, const QString &name) { return colors::backColor(control<QWidget>(&w, name)); }
-
-// Drops data that carries no file, as text dragged from an editor.
-void dropText(Form2 &w, const QString &text)
-{
-    auto *list = control<QListWidget>(&w, "List1");
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = list->viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &drop);
-}
 
 } // namespace
 
@@ -196,8 +182,8 @@ void RegisterTest::dropListsImagesInOrder()
 {
     Form2 w;
     open(w, makeBook(2));
-    control<QLineEdit>(&w, "Text4")->setText("前のコメント");
-    control<QComboBox>(&w, "Combo1(0)")->setEditText("海辺");
+    typeText(&w, "Text4", "前のコメント");
+    typeText(&w, "Combo1(0)", "海辺");
     const QString a = dir->filePath("photos/a.jpg");
     const QString c = dir->filePath("photos/C.GIF");
     dropFiles(&w, "List1", {a, dir->filePath("photos/b.txt"), c, dir->filePath("photos/d.Jpg")});
@@ -244,10 +230,12 @@ void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
 {
     Form2 w;
     open(w, makeBook(2));
-    control<QLineEdit>(&w, "Text8")->setText("スズメ");
-    control<QComboBox>(&w, "Combo1(1)")->setEditText("大");
-    colors::setBackColor(control<QWidget>(&w, "Combo1(1)"), colors::kWhite);
-    dropText(w, "ただの文字");
+    typeText(&w, "Text8", "スズメ");
+    pickEntry(&w, "Combo1(1)", 0);
+    QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("大"));
+    QCOMPARE(colour(w, "Text8"), colors::kWhite);
+    QCOMPARE(colour(w, "Combo1(1)"), colors::kWhite);
+    dropText(&w, "List1", "ただの文字");
     QCOMPARE(text(w, "Text8"), QString());
     QCOMPARE(colour(w, "Text8"), colors::kGreen);
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QString());
@@ -734,19 +722,18 @@ void RegisterTest::failedCopyRegistersNothing()
 
 void RegisterTest::refusesARecord_data()
 {
-    // The book's number of records, what goes into which box (typed key by
-    // key, or set at once) and what the refusal names.
+    // The book's number of records, what is typed into which box and what
+    // the refusal names.
     QTest::addColumn<int>("records");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("typed");
     QTest::addColumn<QStringList>("told");
-    QTest::newRow("the 992nd record") << 991 << "" << "" << false << QStringList{"991"};
-    QTest::newRow("parent folder") << 2 << "Text7" << "../スズメ.jpg" << true << QStringList{"../スズメ.jpg"};
-    QTest::newRow("sub folder") << 2 << "Text7" << "sub/スズメ.jpg" << true << QStringList{"sub/スズメ.jpg"};
-    QTest::newRow("dot dot") << 2 << "Text7" << ".." << true << QStringList{".."};
-    QTest::newRow("dot") << 2 << "Text7" << "." << true << QStringList{"."};
-    QTest::newRow("a character CP932 cannot hold") << 2 << "Text8" << "波\U0002000B" << true
+    QTest::newRow("the 992nd record") << 991 << "" << "" << QStringList{"991"};
+    QTest::newRow("parent folder") << 2 << "Text7" << "../スズメ.jpg" << QStringList{"../スズメ.jpg"};
+    QTest::newRow("sub folder") << 2 << "Text7" << "sub/スズメ.jpg" << QStringList{"sub/スズメ.jpg"};
+    QTest::newRow("dot dot") << 2 << "Text7" << ".." << QStringList{".."};
+    QTest::newRow("dot") << 2 << "Text7" << "." << QStringList{"."};
+    QTest::newRow("a character CP932 cannot hold") << 2 << "Text8" << "波\U0002000B"
                                                    << QStringList{"「名前」", "「\U0002000B」（U+2000B）"};
 }
 
@@ -755,7 +742,6 @@ void RegisterTest::refusesARecord()
     QFETCH(int, records);
     QFETCH(QString, box);
     QFETCH(QString, text);
-    QFETCH(bool, typed);
     QFETCH(QStringList, told);
     const QString path = makeBook(records);
     const QByteArray before = readFile(path);
@@ -764,10 +750,8 @@ void RegisterTest::refusesARecord()
     dropFiles(&w, "List1", {photo("スズメ.jpg")});
     clickListEntry(&w, "List1", 0);
     QCOMPARE(label(w, "Label6"), QString::number(records + 1));
-    if (typed)
+    if (!box.isEmpty())
         typeText(&w, box, text);
-    else if (!box.isEmpty())
-        control<QLineEdit>(&w, box)->setText(text);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
@@ -828,14 +812,25 @@ void RegisterTest::noBookOpenAsksForOne()
     chooseMenu(&w, "zrg");
     QCOMPARE(text(w, "Text2"), QStringLiteral("鳥類図鑑"));
     QCOMPARE(caption(&w, "Command5"), captions::openBook());
-    w.List1->addItem(photo("スズメ.jpg"));
+    // A picture file copied in the file manager and pasted on the image page
+    // waits in the list all the same.
+    auto *copied = new QMimeData;
+    copied->setUrls({QUrl::fromLocalFile(photo("スズメ.jpg"))});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    click(&w, "Command7");
+    clickTab(&w, "TabStrip1", 2);
+    dialogs->chooseMenuItem("cop");
+    rightClick(&w, "Image9");
+    QTRY_VERIFY2(dialogs->allAnswered(), qPrintable(dialogs->report()));
+    QCOMPARE(w.List1->count(), 1);
+    dialogs->clear();
     dialogs->press(QMessageBox::Ok);
     clickListEntry(&w, "List1", 0);
     dialogs->press(QMessageBox::Ok);
     click(&w, "Command3");
     VERIFY_DIALOGS(*dialogs);
-    QCOMPARE(dialogs->seen.size(), 3);   // the open dialog, then twice the request
-    for (const SeenDialog &seen : dialogs->seen.mid(1)) {
+    QCOMPARE(dialogs->seen.size(), 2);   // twice the request
+    for (const SeenDialog &seen : dialogs->seen) {
         QCOMPARE(seen.text, QStringLiteral("登録する図鑑を開いてください"));
         QCOMPARE(seen.title, QStringLiteral("図鑑名入力メッセージ"));
     }

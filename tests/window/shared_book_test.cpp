@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -361,7 +360,7 @@ void SharedBookTest::bookMadeOnWindows()
     QCOMPARE(w.Picture1->sourceFile(), dir->filePath("book/a.jpg"));
 
     click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    clickTab(&w, "TabStrip1", 0);
     typeText(&w, "Text101", "鳥");
     const QString page = dir->filePath("book/鳥.html");
     dialogs->choose(page);

@@ -2,6 +2,7 @@
 // between the screens, and the question before unsaved changes are lost.
 
 #include "support/dialog_answerer.h"
+#include "support/fixtures.h"
 #include "support/url_catcher.h"
 #include "support/window_driver.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -27,6 +29,30 @@ using Screen = Form2::Screen;
 namespace {
 
 const QString kDiscardText = QStringLiteral("図鑑が保存されていません変更を破棄しますか");
+
+// Unsaved work on Step 1: the new book's name typed.
+void nameNewBook(Form2 &w)
+{
+    chooseMenu(&w, "zmk");
+    typeText(&w, "Text2", QStringLiteral("野鳥"));
+    QVERIFY(w.DirtyFlag);
+}
+
+// Unsaved work on Step 2: a book opened there and a dropped picture taken
+// into the form, in folder.
+void takePictureOnStep2(Form2 &w, DialogAnswerer &dialogs, const QTemporaryDir &folder)
+{
+    const QString book = folder.filePath("鳥類図鑑.tvx");
+    writeFile(book, bookBytes(classLines({"色,赤,白,"})));
+    const QString photo = folder.filePath("スズメ.jpg");
+    writePicture(photo, QSize(40, 30));
+    chooseMenu(&w, "zrg");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    dropFiles(&w, "List1", {photo});
+    clickListEntry(&w, "List1", 0);
+    QVERIFY(w.DirtyFlag);
+}
 
 } // namespace
 
@@ -68,6 +94,8 @@ void ShellTest::startsOnTheStartScreen()
     // The step screens' controls are made when first needed, as the start
     // screen leaves them.
     QVERIFY(!w.findChild<QWidget *>("Frame1"));
+    // Made here only to read how they start: a person first meets them on a
+    // step screen.
     w.ensureStepControls();
     QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
     for (int i = 0; i < 10; ++i)
@@ -217,8 +245,7 @@ void ShellTest::guardedItemAsksUntilAgreed()
 {
     DialogAnswerer dialogs;
     Form2 w;
-    chooseMenu(&w, "zmk");
-    w.DirtyFlag = true;
+    nameNewBook(w);
 
     dialogs.press(QMessageBox::Cancel);
     chooseMenu(&w, "st");
@@ -242,10 +269,10 @@ void ShellTest::guardedItemAsksUntilAgreed()
 
 void ShellTest::makeScreenNeverAsks()
 {
+    QTemporaryDir dir;
     DialogAnswerer dialogs;
     Form2 w;
-    chooseMenu(&w, "zrg");
-    w.DirtyFlag = true;
+    takePictureOnStep2(w, dialogs, dir);
     chooseMenu(&w, "zmk");
     QCOMPARE(w.ScreenMode, Screen::Make);
     VERIFY_DIALOGS(dialogs);
@@ -253,11 +280,11 @@ void ShellTest::makeScreenNeverAsks()
 
 void ShellTest::finishBookClosesOnlyOnStep3()
 {
+    QTemporaryDir dir;
     DialogAnswerer dialogs;
     Form2 w;
     w.show();
-    chooseMenu(&w, "zrg");
-    w.DirtyFlag = true;
+    takePictureOnStep2(w, dialogs, dir);
     dialogs.press(QMessageBox::Ok);
     chooseMenu(&w, "zcl");
     QVERIFY(w.isVisible());
@@ -283,8 +310,7 @@ void ShellTest::closeBoxAsksThenCloses()
     DialogAnswerer dialogs;
     Form2 w;
     w.show();
-    chooseMenu(&w, "zmk");
-    w.DirtyFlag = true;
+    nameNewBook(w);
     dialogs.press(answer);
     w.close();
     QVERIFY(!w.isVisible());
@@ -299,9 +325,9 @@ void ShellTest::rightClickOnBackgroundOffersScreens()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     dialogs.chooseMenuItem("do3st");
-    QTest::mouseClick(w.centralWidget(), Qt::RightButton, {}, QPoint(5, twips::toPixels(9400)));
+    clickAt(w.centralWidget(), QPoint(5, twips::toPixels(9400)), Qt::RightButton);
     QTRY_COMPARE(w.ScreenMode, Screen::Register);
-    QTest::mouseClick(w.centralWidget(), Qt::LeftButton, {}, QPoint(5, twips::toPixels(9400)));
+    clickAt(w.centralWidget(), QPoint(5, twips::toPixels(9400)));
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(dialogs.seen.value(0).menu, QStringLiteral("doing"));
 }
@@ -322,14 +348,27 @@ void ShellTest::listEditModeHasOneCheck()
     QVERIFY(control<QAction>(&w, "LEOFF")->isChecked());
 }
 
+// A record whose picture is missing shows the not-found picture; the start
+// screen then shows its own again.
 void ShellTest::resetBringsBackDefaultPicture()
 {
+    QTemporaryDir dir;
+    const QString book = dir.filePath("鳥類図鑑.tvx");
+    writeFile(book, bookBytes(classLines({"色,赤,"}) << recordLine(1, "c", "gone.jpg", "スズメ")));
+    DialogAnswerer dialogs;
     Form2 w;
+    w.show();
     auto *image1 = control<ImageBox>(&w, "Image1");
     const QImage title = image1->picture();
-    image1->setPicture(control<ImageBox>(&w, "Image5")->picture());
-    w.MissingPictureShown = true;
-    w.ResetWindow();
+    chooseMenu(&w, "zrs");
+    dialogs.choose(book);
+    click(&w, "Command5");
+    click(&w, "Command4");
+    clickListEntry(&w, "List1", 0);
+    QVERIFY(w.MissingPictureShown);
+    QCOMPARE(image1->picture(), control<ImageBox>(&w, "Image5")->picture());
+    chooseMenu(&w, "st");
+    VERIFY_DIALOGS(dialogs);
     QVERIFY(!w.MissingPictureShown);
     QCOMPARE(image1->picture(), title);
 }

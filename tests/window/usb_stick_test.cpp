@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -163,7 +162,7 @@ void UsbStickTest::htmlPageOnTheStick()
     open(w, "zrs", "Command5");
     click(&w, "Command4");
     click(&w, "Command7");
-    control<QTabBar>(&w, "TabStrip1")->setCurrentIndex(0);
+    clickTab(&w, "TabStrip1", 0);
     typeText(&w, "Text101", "鳥");
     const QString page = QDir(stick).filePath("鳥.html");
     dialogs->choose(page);
