@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QTabBar>
 
 using namespace testsupport;
 
@@ -82,8 +81,7 @@ int main(int argc, char *argv[])
     shoot(window, out.filePath(QStringLiteral("help.png")));
 
     // The gallery beside the sieve: the seashore birds' pictures.
-    auto *tabs = control<QTabBar>(&window, QStringLiteral("TabStrip1"));
-    clickAt(tabs, tabs->tabRect(4).center());
+    clickTab(&window, QStringLiteral("TabStrip1"), 4);
     if (!QTest::qWaitFor([&window] { return window.galleryModel->thumbnailsReady(); }, 10000))
         qFatal("the gallery's thumbnails did not come");
     shoot(window, out.filePath(QStringLiteral("gallery.png")));
@@ -91,7 +89,7 @@ int main(int argc, char *argv[])
     // Every record as a booklet PDF, from the export page; screenshots.sh
     // turns its first page into a picture.
     click(&window, QStringLiteral("Command4"));   // 全ての画像の表示
-    clickAt(tabs, tabs->tabRect(0).center());
+    clickTab(&window, QStringLiteral("TabStrip1"), 0);
     dialogs.choose(out.filePath(QStringLiteral("booklet.pdf")));
     click(&window, QStringLiteral("Command103"));
 

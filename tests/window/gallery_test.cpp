@@ -113,7 +113,7 @@ void GalleryTest::showGallery(Form2 &w)
     click(&w, "Command7");
     auto *tabs = control<QTabBar>(&w, "TabStrip1");
     QCOMPARE(tabs->tabText(4), QStringLiteral("写真一覧"));
-    clickAt(tabs, tabs->tabRect(4).center());
+    clickTab(&w, "TabStrip1", 4);
     QVERIFY(control<QListView>(&w, "Gallery")->isVisible());
 }
 
