@@ -54,8 +54,13 @@ RecordFields splitRecordLine(const QString &line)
 
 QString recordName(const QString &line)
 {
+    return recordValue(line, kName);
+}
+
+QString recordValue(const QString &line, int position)
+{
     int start = 0;
-    for (int position = 0; position < kName; ++position) {
+    for (int before = 0; before < position; ++before) {
         start = line.indexOf(u',', start) + 1;
         if (start == 0)
             return {};

@@ -47,6 +47,8 @@ struct RecordFields {
 RecordFields splitRecordLine(const QString &line);
 // The name of a record line, as splitRecordLine gives it, without the rest.
 QString recordName(const QString &line);
+// The value at position of a record line, as splitRecordLine gives it.
+QString recordValue(const QString &line, int position);
 
 // Every value followed by one comma.
 QString buildRecordLine(const QStringList &values);

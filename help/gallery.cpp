@@ -76,10 +76,11 @@ QStringList Form2::listedPictures() const
     case Screen::Register:
         return listLines(List1);
     case Screen::LookUp: {
-        FolderPictures pictures(openBookFolder());
+        QStringList names;
+        names.reserve(List3->count());
         for (int row = 0; row < List3->count(); ++row)
-            paths << pictures.path(booklines::splitRecordLine(List3->item(row)->text())[booklines::kFileName]);
-        return paths;
+            names << booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
+        return FolderPictures(openBookFolder()).paths(names);
     }
     case Screen::Start:
     case Screen::Make:

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 FolderPictures::FolderPictures(const QString &folder) : m_dir(folder) {}
 
 QString FolderPictures::path(const QString &fileName)
@@ -15,13 +17,31 @@ QString FolderPictures::path(const QString &fileName)
     return matches.size() == 1 ? m_dir.filePath(matches.constFirst()) : exact;
 }
 
+QStringList FolderPictures::paths(const QStringList &fileNames)
+{
+    namesLike(QString());
+    QStringList found;
+    found.reserve(fileNames.size());
+    for (const QString &fileName : fileNames) {
+        // A folder that cannot be listed is asked file by file.
+        if (fileName.isEmpty() || m_names.isEmpty())
+            found << path(fileName);
+        else if (std::binary_search(m_names.cbegin(), m_names.cend(), fileName))
+            found << m_dir.filePath(fileName);
+        else
+            found << path(fileName);
+    }
+    return found;
+}
+
 QStringList FolderPictures::namesLike(const QString &fileName)
 {
     if (!m_namesByFolded) {
         m_namesByFolded.emplace();
-        const QStringList names =
-            m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names)
+        m_names = m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Unsorted);
+        std::sort(m_names.begin(), m_names.end());
+        for (const QString &name : std::as_const(m_names))
             m_namesByFolded->insert(name.toCaseFolded(), name);
     }
     return m_namesByFolded->values(fileName.toCaseFolded());

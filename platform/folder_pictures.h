@@ -20,6 +20,10 @@ public:
     // names the record's own file). Empty for an empty name.
     QString path(const QString &fileName);
 
+    // path() of each name, the folder listed once instead of each file
+    // looked up: for a whole list of records.
+    QStringList paths(const QStringList &fileNames);
+
     // The entries of the folder named fileName in any case, as named on
     // disk: Windows and USB sticks take them for one name.
     QStringList namesLike(const QString &fileName);
@@ -29,4 +33,5 @@ private:
     // The folder's entry names by their case-folded form, listed once, when
     // first needed.
     std::optional<QMultiHash<QString, QString>> m_namesByFolded;
+    QStringList m_names;   // as listed, sorted
 };

@@ -129,13 +129,15 @@ void SharedBookRulesTest::pictureInAnotherCase()
     const QDir folder(dir.path());
     for (const char *name : {"r1.jpg", "Exact.jpg", "exact.JPG", "twice.jpg", "TWICE.jpg"})
         touch(folder.filePath(name));
+    const QStringList names{"R1.JPG", "r1.jpg", "exact.JPG", "Twice.JPG", "missing.jpg", QString()};
+    const QStringList expected{folder.filePath("r1.jpg"),      folder.filePath("r1.jpg"),
+                               folder.filePath("exact.JPG"),   folder.filePath("Twice.JPG"),
+                               folder.filePath("missing.jpg"), QString()};
     FolderPictures pictures(dir.path());
-    QCOMPARE(pictures.path("R1.JPG"), folder.filePath("r1.jpg"));
-    QCOMPARE(pictures.path("r1.jpg"), folder.filePath("r1.jpg"));
-    QCOMPARE(pictures.path("exact.JPG"), folder.filePath("exact.JPG"));
-    QCOMPARE(pictures.path("Twice.JPG"), folder.filePath("Twice.JPG"));
-    QCOMPARE(pictures.path("missing.jpg"), folder.filePath("missing.jpg"));
-    QCOMPARE(pictures.path(QString()), QString());
+    for (int k = 0; k < names.size(); ++k)
+        QCOMPARE(pictures.path(names[k]), expected[k]);
+    // The whole list at once, as the gallery asks, finds the same.
+    QCOMPARE(FolderPictures(dir.path()).paths(names), expected);
 }
 
 QTEST_GUILESS_MAIN(SharedBookRulesTest)
