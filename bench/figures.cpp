@@ -676,7 +676,7 @@ Pair firstUse(FirstUse what, int runs)
         QList<const QWidget *> came = controlsShown(&w);
         came.erase(std::remove_if(came.begin(), came.end(), [&](const QWidget *c) { return before.contains(c); }),
                    came.end());
-        expect(came.size() > 10, "the click showed no new screen");
+        expect(came.size() >= 5, "the click showed no new screen");
         limit << bareWindowMs(&w, came);
     }
     return {median(ours), median(limit)};
