@@ -588,9 +588,8 @@ QWidget *bareLike(const QWidget *control, QWidget *window)
         auto *copy = new QListWidget(window);
         copy->addItems(Form2::listLines(list));
         made = copy;
-    } else if (const auto *view = qobject_cast<const QListView *>(control)) {
+    } else if (qobject_cast<const QListView *>(control)) {
         made = new QListView(window);
-        Q_UNUSED(view);
     } else if (const auto *line = qobject_cast<const QLineEdit *>(control)) {
         made = new QLineEdit(line->text(), window);
     } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {

@@ -19,7 +19,7 @@ QString FolderPictures::path(const QString &fileName)
 
 QStringList FolderPictures::paths(const QStringList &fileNames)
 {
-    namesLike(QString());
+    list();
     QStringList found;
     found.reserve(fileNames.size());
     for (const QString &fileName : fileNames) {
@@ -36,13 +36,18 @@ QStringList FolderPictures::paths(const QStringList &fileNames)
 
 QStringList FolderPictures::namesLike(const QString &fileName)
 {
-    if (!m_namesByFolded) {
-        m_namesByFolded.emplace();
-        m_names = m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Unsorted);
-        std::sort(m_names.begin(), m_names.end());
-        for (const QString &name : std::as_const(m_names))
-            m_namesByFolded->insert(name.toCaseFolded(), name);
-    }
+    list();
     return m_namesByFolded->values(fileName.toCaseFolded());
+}
+
+void FolderPictures::list()
+{
+    if (m_namesByFolded)
+        return;
+    m_namesByFolded.emplace();
+    m_names = m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDir::Unsorted);
+    std::sort(m_names.begin(), m_names.end());
+    for (const QString &name : std::as_const(m_names))
+        m_namesByFolded->insert(name.toCaseFolded(), name);
 }

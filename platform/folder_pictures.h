@@ -29,6 +29,9 @@ public:
     QStringList namesLike(const QString &fileName);
 
 private:
+    // Lists the folder's entries, once.
+    void list();
+
     QDir m_dir;
     // The folder's entry names by their case-folded form, listed once, when
     // first needed.

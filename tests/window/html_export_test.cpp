@@ -290,6 +290,9 @@ private:
     // The bird pictures and a book of the first count bird records in the
     // test's folder, listed with the title typed: ready to export.
     void listBirds(int count);
+    // Three records exported, the last one's detailed photo still decoding
+    // when the export is done.
+    void exportWithALastPhotoStillDecoding();
 
     std::unique_ptr<QTemporaryDir> temporary;
     std::unique_ptr<Session> session;
@@ -313,6 +316,16 @@ void HtmlExportTest::listBirds(int count)
     writeBirdPictures(QDir(dir().path()));
     listBook(session->w, session->dialogs, writeBirdBook(QDir(dir().path()), birdRecords().mid(0, count)));
     setTitle(session->w, kTitle);
+}
+
+void HtmlExportTest::exportWithALastPhotoStillDecoding()
+{
+    auto &[browser, dialogs, w] = *session;
+    listBirds(3);
+    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
 }
 
 void HtmlExportTest::writesThePageForTheList_data()
@@ -694,11 +707,7 @@ void HtmlExportTest::pagesSavedElsewhereLosesNoPicture()
 void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
 {
     auto &[browser, dialogs, w] = *session;
-    listBirds(3);
-    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
-    dialogs.choose(dir().filePath("page.html"));
-    click(&w, "Command101");
-    VERIFY_DIALOGS(dialogs);
+    exportWithALastPhotoStillDecoding();
     clickListEntry(&w, "List1", 0);
     // The photo is still decoding as the record shows, or this shows nothing.
     QVERIFY(w.Picture1->isDecoding());
@@ -714,11 +723,7 @@ void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
 void HtmlExportTest::theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate()
 {
     auto &[browser, dialogs, w] = *session;
-    listBirds(3);
-    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
-    dialogs.choose(dir().filePath("page.html"));
-    click(&w, "Command101");
-    VERIFY_DIALOGS(dialogs);
+    exportWithALastPhotoStillDecoding();
     QVERIFY(QFile::remove(dir().filePath("kamome.jpg")));
     clickListEntry(&w, "List1", 1);
     QVERIFY(w.MissingPictureShown);
