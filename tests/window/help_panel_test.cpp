@@ -23,7 +23,7 @@ namespace {
 
 const QString kOpen = QStringLiteral("ヘルプと拡張機能を開く");
 const QString kClose = QStringLiteral("ヘルプと拡張機能を閉じる");
-const char *const kPages[] = {"Frame101", "Frame2", "Frame301", "Frame5"};
+const char *const kPages[] = {"Frame101", "Frame2", "Frame301", "Frame5", "GalleryFrame"};
 
 QString caption7(QWidget *w) { return control<QPushButton>(w, "Command7")->text(); }
 QString captionHo(QWidget *w) { return control<QAction>(w, "ho")->text(); }
@@ -123,6 +123,7 @@ void HelpPanelTest::tabsShowTheirPages_data()
     QTest::newRow("画像拡大表示と印刷") << 1 << "Frame2";
     QTest::newRow("画像処理画面") << 2 << "Frame301";
     QTest::newRow("操作ガイド") << 3 << "Frame5";
+    QTest::newRow("写真一覧") << 4 << "GalleryFrame";
 }
 
 void HelpPanelTest::tabsShowTheirPages()
@@ -132,7 +133,7 @@ void HelpPanelTest::tabsShowTheirPages()
     Form2 w;
     w.show();
     click(&w, "Command7");
-    const QStringList names{"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド"};
+    const QStringList names{"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド", "写真一覧"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(tabs(&w)->tabText(i), names.at(i));
     // First another page, then the tab: by a click, then by the mouse wheel
@@ -328,7 +329,8 @@ void HelpPanelTest::pagesCarryTheirTexts()
     int at = 0;
     // The guide goes through the work in order.
     for (const char *part : {"①図鑑を作る", "鳥類図鑑", "住んでいるところ", "②図鑑に登録", "JPG、GIF、BMP",
-                             "③図鑑で調べる", "ルリビタキ", "リスト編集モード", "HTML書出し", "HTML書出しのHELP"}) {
+                             "③図鑑で調べる", "ルリビタキ", "リスト編集モード", "写真一覧", "HTML書出し",
+                             "HTML書出しのHELP"}) {
         const int found = guide.indexOf(QString::fromUtf8(part), at);
         QVERIFY2(found >= 0, part);
         at = found;
