@@ -14,11 +14,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QCheckBox>
@@ -119,6 +122,40 @@ double msWithoutFileDialog(const std::function<void()> &action)
     return ms - watch.onScreenMs;
 }
 
+// Milliseconds from the press on the open dialog's 開く, path chosen, until
+// action and what it set going have ended. The dialog is answered as a person answers
+// it: the folder gone to, once its list shows, the name typed and 開く pressed.
+double msAfterFolderListed(QWidget *window, const QString &path, const std::function<void()> &action)
+{
+    auto *files = window->findChild<QFileSystemModel *>();
+    expect(files, "the file dialog is not made ahead of its use");
+    const QString folder = QFileInfo(path).absolutePath();
+    bool listed = false;
+    const QMetaObject::Connection watch = QObject::connect(files, &QFileSystemModel::directoryLoaded, files,
+        [&](const QString &loaded) { listed = listed || QFileInfo(loaded) == QFileInfo(folder); });
+    QElapsedTimer sinceAccepted;
+    DialogAnswerer dialogs;
+    dialogs.otherwise = [&](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        expect(dialog, "the open dialog did not come");
+        // The person goes to the book's folder and reads its list.
+        dialog->setDirectory(folder);
+        expect(QTest::qWaitFor([&] { return listed; }), "the dialog did not list the book's folder");
+        QTest::qWait(kReadingMs);
+        // The typing is the person's too.
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        for (QAbstractButton *button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QObject::connect(button, &QAbstractButton::pressed, dialog, [&] { sinceAccepted.start(); });
+        expect(testsupport::acceptPath(dialog, path), "the dialog did not take the book");
+    };
+    action();
+    settle();
+    QObject::disconnect(watch);
+    expect(sinceAccepted.isValid() && dialogs.allAnswered(), "the open dialog was not answered");
+    return sinceAccepted.nsecsElapsed() / 1e6;
+}
+
 // The help panel's export page, opened with a title typed and the page
 // kept from the browser.
 void openExportPage(Form2 *w)
@@ -201,6 +238,67 @@ QStringList readBookLines(const QString &path)
     return text.split(QStringLiteral("\r\n"));
 }
 
+// A control like control, of the same kind and with the same text, where
+// control stands in its window: the bare work of showing it.
+QWidget *bareLike(const QWidget *control, QWidget *window)
+{
+    QWidget *made = nullptr;
+    if (const auto *box = qobject_cast<const QComboBox *>(control)) {
+        auto *copy = new QComboBox(window);
+        copy->setEditable(box->isEditable());
+        for (int entry = 0; entry < box->count(); ++entry)
+            copy->addItem(box->itemText(entry));
+        made = copy;
+    } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+        auto *copy = new QListWidget(window);
+        copy->addItems(Form2::listLines(list));
+        made = copy;
+    } else if (qobject_cast<const QListView *>(control)) {
+        made = new QListView(window);
+    } else if (const auto *line = qobject_cast<const QLineEdit *>(control)) {
+        made = new QLineEdit(line->text(), window);
+    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
+        made = new QPlainTextEdit(text->toPlainText(), window);
+    } else if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
+        auto *copy = new QToolButton(window);
+        copy->setText(tool->text());
+        made = copy;
+    } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
+        made = new QCheckBox(check->text(), window);
+    } else if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
+        made = new QRadioButton(option->text(), window);
+    } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        made = new QPushButton(button->text(), window);
+    } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
+        made = new QGroupBox(group->title(), window);
+    } else if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
+        auto *copy = new QTabBar(window);
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            copy->addTab(tabs->tabText(tab));
+        made = copy;
+    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        auto *copy = new QLabel(label->text(), window);
+        copy->setWordWrap(label->wordWrap());
+        made = copy;
+    } else {
+        made = new QWidget(window);
+    }
+    made->setFont(control->font());
+    made->setGeometry(QRect(control->mapTo(control->window(), QPoint()), control->size()));
+    return made;
+}
+
+// The named controls a person sees in the window: those the program made.
+QList<const QWidget *> controlsShown(const QWidget *window)
+{
+    QList<const QWidget *> shown;
+    for (const QWidget *child : window->findChildren<QWidget *>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
+            && child->isVisible() && child->window() == window)
+            shown << child;
+    return shown;
+}
+
 } // namespace
 
 Pair openBook(const BenchBook &book, int runs)
@@ -213,25 +311,30 @@ Pair openBook(const BenchBook &book, int runs)
         QTest::qWait(kReadingMs);
         w.zrs->trigger();
         settle();
-        DialogAnswerer dialogs;
-        dialogs.choose(book.bookPath);
-        ours << msWithoutFileDialog([&] { click(&w, QStringLiteral("Command5")); });
-        expectAnswered(dialogs);
+        ours << msAfterFolderListed(&w, book.bookPath, [&] { click(&w, QStringLiteral("Command5")); });
         expect(w.List2->count() == kRecords, "the book did not open");
 
         // The bare work after the dialog closes: the file read, decoded and
         // split, its records into a hidden list and the items' values into
-        // ten value boxes, and the window painted as a person then sees it.
+        // ten value boxes, and the screen a person then sees painted: a
+        // window with a control of each kind and text where the program's
+        // stand, the value boxes empty until filled.
         QWidget bare;
         bare.resize(w.size());
+        std::array<QComboBox *, kItems> boxes{};
+        for (const QWidget *control : controlsShown(&w)) {
+            const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
+            if (item == w.Combo1.cend()) {
+                bareLike(control, &bare);
+                continue;
+            }
+            auto *box = new QComboBox(&bare);
+            box->setEditable(true);
+            box->setGeometry(QRect(control->mapTo(&w, QPoint()), control->size()));
+            boxes[item - w.Combo1.cbegin()] = box;
+        }
         auto *records = new QListWidget(&bare);
         records->hide();
-        std::array<QComboBox *, kItems> boxes{};
-        for (int i = 0; i < kItems; ++i) {
-            boxes[i] = new QComboBox(&bare);
-            boxes[i]->setEditable(true);
-            boxes[i]->setGeometry(QRect(w.Combo1[i]->mapTo(&w, QPoint()), w.Combo1[i]->size()));
-        }
         bare.show();
         settle();
         limit << elapsedMs([&] {
@@ -241,7 +344,7 @@ Pair openBook(const BenchBook &book, int runs)
             records->addItems(lines.mid(kItems));
             bare.repaint();
         });
-        expect(records->count() == kRecords && boxes[0]->count() > 0, "baseline lists");
+        expect(records->count() == kRecords && boxes[kItems - 1]->count() > 0, "baseline lists");
     }
     return {median(ours), median(limit)};
 }
@@ -572,67 +675,6 @@ double galleryPeakMiB(const QString &bookPath, const QString &cacheFolder)
 }
 
 namespace {
-
-// A control like control, of the same kind and with the same text, where
-// control stands in its window: the bare work of showing it.
-QWidget *bareLike(const QWidget *control, QWidget *window)
-{
-    QWidget *made = nullptr;
-    if (const auto *box = qobject_cast<const QComboBox *>(control)) {
-        auto *copy = new QComboBox(window);
-        copy->setEditable(box->isEditable());
-        for (int entry = 0; entry < box->count(); ++entry)
-            copy->addItem(box->itemText(entry));
-        made = copy;
-    } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
-        auto *copy = new QListWidget(window);
-        copy->addItems(Form2::listLines(list));
-        made = copy;
-    } else if (qobject_cast<const QListView *>(control)) {
-        made = new QListView(window);
-    } else if (const auto *line = qobject_cast<const QLineEdit *>(control)) {
-        made = new QLineEdit(line->text(), window);
-    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
-        made = new QPlainTextEdit(text->toPlainText(), window);
-    } else if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
-        auto *copy = new QToolButton(window);
-        copy->setText(tool->text());
-        made = copy;
-    } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
-        made = new QCheckBox(check->text(), window);
-    } else if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
-        made = new QRadioButton(option->text(), window);
-    } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        made = new QPushButton(button->text(), window);
-    } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
-        made = new QGroupBox(group->title(), window);
-    } else if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
-        auto *copy = new QTabBar(window);
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            copy->addTab(tabs->tabText(tab));
-        made = copy;
-    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        auto *copy = new QLabel(label->text(), window);
-        copy->setWordWrap(label->wordWrap());
-        made = copy;
-    } else {
-        made = new QWidget(window);
-    }
-    made->setFont(control->font());
-    made->setGeometry(QRect(control->mapTo(control->window(), QPoint()), control->size()));
-    return made;
-}
-
-// The named controls a person sees in the window: those the program made.
-QList<const QWidget *> controlsShown(const QWidget *window)
-{
-    QList<const QWidget *> shown;
-    for (const QWidget *child : window->findChildren<QWidget *>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
-            && child->isVisible() && child->window() == window)
-            shown << child;
-    return shown;
-}
 
 // The bare work of showing controls: a window as large, with a control of
 // each one's kind and text where it stands, shown and painted.

@@ -106,11 +106,13 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
     };
     add(QStringLiteral("open the book"),
-        QStringLiteral("read, decode, split, fill a hidden list and ten value boxes, paint the window"),
+        QStringLiteral("read, decode, split, fill a hidden list and ten value boxes, paint a bare window with the same "
+                       "controls"),
         bench::openBook(book, 7), 1.25,
-        QStringLiteral("the click on 図鑑を開く until the Step 3 screen is painted with the book open (the file dialog "
-                       "coming and going, the book read, its records and values filled in, the lock and stamp of a shared "
-                       "book); not the time the dialog is on screen, which is the person's."));
+        QStringLiteral("the press on the open dialog's 開く until the Step 3 screen is painted with the book open (the "
+                       "dialog leaving, the book read, its records and values filled in, the stamp of a shared book); "
+                       "not the dialog's coming, nor its time on screen while a person goes to the folder and reads "
+                       "its list."));
     add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
         bench::listAllThenPick(book, 7), 1.25,
         QStringLiteral("the click on 全ての画像の表示 and ten clicks into open value lists, each until the narrowed list, "

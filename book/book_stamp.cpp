@@ -4,15 +4,8 @@
 #include "book/book_lines.h"
 #include "book/cp932.h"
 
-#include <QCryptographicHash>
-
 namespace bookstamp {
 namespace {
-
-QByteArray hashOf(QByteArrayView bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
 
 bool isWholeRecordLine(const QString &line)
 {
@@ -23,17 +16,18 @@ bool isWholeRecordLine(const QString &line)
 
 Stamp of(const QString &path, const QByteArray &bytes, int records)
 {
-    return {path, bytes.size(), hashOf(bytes), records};
+    // An empty file is known too: its bytes must not read as nothing known.
+    return {path, bytes.isNull() ? QByteArray("") : bytes, records};
 }
 
 Change compare(const Stamp &known, const QByteArray &now)
 {
-    if (now.size() == known.size && hashOf(now) == known.hash)
+    if (now == known.bytes)
         return {};
     const Change other{Change::Kind::Other, {}};
-    if (now.size() <= known.size || hashOf(QByteArrayView(now).first(known.size)) != known.hash)
+    if (now.size() <= known.bytes.size() || !now.startsWith(known.bytes))
         return other;
-    const QByteArray tail = now.mid(known.size);
+    const QByteArray tail = now.mid(known.bytes.size());
     if (!tail.startsWith("\r\n") || tail.endsWith('\r') || tail.endsWith('\n'))
         return other;
     const cp932::Decoded decoded = cp932::decode(tail.mid(2));

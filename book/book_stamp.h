@@ -1,6 +1,6 @@
 #pragma once
 // What a window knows of its book's file: the bytes it last read or wrote,
-// kept as their size and hash. Before the window writes, the file on disk is
+// kept whole (they are shared with the read, and a book is small). Before the window writes, the file on disk is
 // compared with that: another window of the program may have registered
 // records since (the only change taken in), or another program may have
 // changed the file in some other way (nothing may then be written over it).
@@ -13,11 +13,10 @@ namespace bookstamp {
 
 struct Stamp {
     QString path;        // the book file these bytes were read from or written to
-    qint64 size = -1;    // -1: nothing known
-    QByteArray hash;     // SHA-256 of the bytes
+    QByteArray bytes;    // null: nothing known
     int records = 0;     // record lines in them
 
-    bool known() const { return size >= 0; }
+    bool known() const { return !bytes.isNull(); }
 };
 
 Stamp of(const QString &path, const QByteArray &bytes, int records);
