@@ -130,7 +130,8 @@ public:
     TriggerLabel *Label27 = nullptr;                  // hidden: the print view's request
 
     // ---- Controls of the help and extension panel (made in help/) ----
-    // Made by ensureHelpPanel() the first time they are needed: until then
+    // Made the first time they are needed, the tab strip and the guide by
+    // ensureHelpGuide(), the other pages by ensureHelpPanel(): until then
     // these pointers are null.
     QTabBar *TabStrip1 = nullptr;
     QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
@@ -365,6 +366,9 @@ public:
     // hidden at start, so the start screen does not wait for it. Every
     // handler that uses a control of the panel calls this first.
     void ensureHelpPanel();
+    // Builds the tab strip and the guide only: the panel first opens on the
+    // guide, and shows sooner without the pages it hides.
+    void ensureHelpGuide();
     void ToggleHelpPanel();
     void TabStrip1_Click(int index);
     void Image1_Click();
@@ -419,12 +423,14 @@ private:
     void connectLookUp();
     void connectPrint();
     void connectPrintPage();   // the help panel's print button
-    void createHelpPanel(QWidget *client);
+    void createHelpPanel(QWidget *client);   // the tab strip and the guide
+    void createHelpPages(QWidget *client);   // the other pages
     // connectHelp() connects, at start, what leads into the panel;
-    // connectHelpPanel(), connectImagePage() and connectPrintPage(), once it
-    // is built, the panel's own controls.
+    // connectHelpPanel(), then connectHelpPages() with connectImagePage()
+    // and connectPrintPage(), once they are built, the panel's own controls.
     void connectHelp();
     void connectHelpPanel();
+    void connectHelpPages();
     void connectImagePage();
     void createGalleryPage(QWidget *client);
     void connectGallery();

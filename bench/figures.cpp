@@ -676,16 +676,23 @@ double galleryPeakMiB(const QString &bookPath, const QString &cacheFolder)
 
 namespace {
 
-// The bare work of showing controls: a window as large, with a control of
-// each one's kind and text where it stands, shown and painted.
-double bareWindowMs(const QWidget *like, const QList<const QWidget *> &controls)
+// The bare work of a click that shows controls: in a window as large as
+// the program's was, with controls like those that stayed, controls like
+// those that came are made where they stand, and the window is brought to
+// the program's new size, shown and painted.
+double bareWindowMs(QSize from, const QWidget *like, const QList<const QWidget *> &stayed,
+                    const QList<const QWidget *> &came)
 {
+    QWidget bare;
+    bare.resize(from);
+    for (const QWidget *control : stayed)
+        bareLike(control, &bare);
+    bare.show();
+    settle();
     return elapsedMs([&] {
-        QWidget bare;
+        for (const QWidget *control : came)
+            bareLike(control, &bare)->show();
         bare.resize(like->size());
-        for (const QWidget *control : controls)
-            bareLike(control, &bare);
-        bare.show();
         settle();
         bare.repaint();
     });
@@ -708,17 +715,17 @@ Pair firstUse(FirstUse what, int runs)
             settle();
         }
         const QList<const QWidget *> before = controlsShown(&w);
+        const QSize sizeBefore = w.size();
         ours << elapsedMs([&] {
             click(&w, what == FirstUse::LookUpScreen ? QStringLiteral("Command6(2)") : QStringLiteral("Command7"));
             settle();
             w.repaint();
         });
-        // The controls that came with the click, as the bare window shows them.
-        QList<const QWidget *> came = controlsShown(&w);
-        came.erase(std::remove_if(came.begin(), came.end(), [&](const QWidget *c) { return before.contains(c); }),
-                   came.end());
+        QList<const QWidget *> stayed, came;
+        for (const QWidget *control : controlsShown(&w))
+            (before.contains(control) ? stayed : came) << control;
         expect(came.size() >= 5, "the click showed no new screen");
-        limit << bareWindowMs(&w, came);
+        limit << bareWindowMs(sizeBefore, &w, stayed, came);
     }
     return {median(ours), median(limit)};
 }

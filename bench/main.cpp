@@ -166,7 +166,8 @@ int main(int argc, char *argv[])
                 galleryPeakMiB(book, dir.filePath(QStringLiteral("gallery-peak"))), -1, QStringLiteral("MiB"), 128,
                 QStringLiteral("a process of its own opening the book, listing every record and showing the cold "
                                "gallery until every thumbnail exists.")};
-    const QString sameControls = QStringLiteral("a bare window showing controls of the same kinds, texts and places");
+    const QString sameControls = QStringLiteral("bare controls of the same kinds, texts and places made in a bare window "
+                                                "like the one before the click, brought to the new size and painted");
     add(QStringLiteral("first 図鑑で調べる on the start screen until the Step 3 screen is painted"), sameControls,
         bench::firstUse(bench::FirstUse::LookUpScreen, 7), 1.3,
         QStringLiteral("the click until the Step 3 screen is painted in a new window, the step screens' controls "
@@ -174,7 +175,8 @@ int main(int argc, char *argv[])
     add(QStringLiteral("first ヘルプと拡張機能を開く until the help panel is painted"), sameControls,
         bench::firstUse(bench::FirstUse::HelpPanel, 7), 1.3,
         QStringLiteral("on the Step 3 screen of a new window, the click until the widened window is painted with "
-                       "the panel, all five pages made then (four hidden); the limit makes only those shown."));
+                       "the panel on its guide, the tab strip and the guide made then; not the other four pages, made "
+                       "when a tab of theirs is first chosen."));
     const QString program = QStringLiteral(TAVINEX3_PROGRAM);
     const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
     const QString bareWindow = QStringLiteral("bare QApplication + QMainWindow with a line of Japanese in the program's font");

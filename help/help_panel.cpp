@@ -42,7 +42,7 @@ void Form2::connectHelp()
     connect(gcr, &QAction::triggered, this, &Form2::gcr_Click);
 }
 
-void Form2::ensureHelpPanel()
+void Form2::ensureHelpGuide()
 {
     // The panel's pages show and change the step screens' controls.
     ensureStepControls();
@@ -51,16 +51,29 @@ void Form2::ensureHelpPanel()
     createHelpPanel(m_client);
     connectHelpPanel();
     // A control made on a window already shown waits hidden until told;
-    // the pages stay hidden until their tab is chosen.
+    // the guide stays hidden until its tab is chosen.
     TabStrip1->show();
+}
+
+void Form2::ensureHelpPanel()
+{
+    ensureHelpGuide();
+    if (Frame101)
+        return;
+    createHelpPages(m_client);
+    connectHelpPages();
 }
 
 void Form2::connectHelpPanel()
 {
     // Also runs when code selects a tab, which the panel relies on.
     connect(TabStrip1, &QTabBar::currentChanged, this, &Form2::TabStrip1_Click);
-    connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
     connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
+}
+
+void Form2::connectHelpPages()
+{
+    connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
     connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
     connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
     connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
@@ -75,13 +88,14 @@ void Form2::connectHelpPanel()
 
 void Form2::ToggleHelpPanel()
 {
-    ensureHelpPanel();
+    ensureHelpGuide();
     // Command7's caption alone decides whether this press closes the panel.
     if (Command7->text() != helppanel::openCaption()) {
         Command7->setText(helppanel::openCaption());
         ho->setText(helppanel::openCaption());
         setWindowWidthTwips(kNarrowWidth);
-        Image3->hide();
+        if (Image3)
+            Image3->hide();
         HelpPanelOpen = false;
     } else {
         ho->setText(helppanel::closeCaption());
@@ -98,14 +112,20 @@ void Form2::ToggleHelpPanel()
 
 void Form2::TabStrip1_Click(int index)
 {
-    ensureHelpPanel();
+    if (index == kGuideTab)
+        ensureHelpGuide();
+    else
+        ensureHelpPanel();
     const std::array<QGroupBox *, 5> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame};
     if (index < 0 || index >= int(pages.size()))
         return;
-    galleryModel->setActive(index == kGalleryTab);
+    if (galleryModel)
+        galleryModel->setActive(index == kGalleryTab);
     pages[index]->raise();
+    // Pages not made yet have nothing to hide.
     for (int page = 0; page < int(pages.size()); ++page)
-        pages[page]->setVisible(page == index);
+        if (pages[page])
+            pages[page]->setVisible(page == index);
     if (index == kImageTab) {
         twips::setWidth(Image9, 5200);
         twips::setHeight(Image9, 4000);

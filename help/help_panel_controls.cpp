@@ -1,5 +1,5 @@
-// Builds the controls of the help and extension panel: the tab strip and its
-// five pages (the gallery's in gallery.cpp), placed to the right of the narrow window so that widening the
+// Builds the controls of the help and extension panel: the tab strip with
+// the guide, and the other four pages (the gallery's in gallery.cpp), placed to the right of the narrow window so that widening the
 // window shows them.
 
 #include "app/main_window.h"
@@ -48,6 +48,29 @@ void Form2::createHelpPanel(QWidget *client)
     TabStrip1->setFont(pointFont(font(), 8));
     TabStrip1->setUsesScrollButtons(false);
 
+    // The operation guide.
+    Frame5 = make<QGroupBox>(client, "Frame5", 8400, 720, 7335, 8535);
+    Label16 = label(Frame5, "Label16", QStringLiteral("Tavinexの使い方"), 240, 240, 6900, 420);
+    Label16->setFont(pointFont(font(), 13, true));
+    Label502 = plainLabel(Frame5, "Label502", helptexts::guidePurpose(), 240, 700, 6900, 1200);
+    Label503 = plainLabel(Frame5, "Label503", helptexts::guideFlow(), 240, 1920, 6900, 840);
+    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2780, 6900, 300);
+    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 3120, 6900, 4800);
+    Text501->setReadOnly(true);
+    // The scroll bar first: the guide is laid out once, at its final width.
+    Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text501->setPlainText(helptexts::guide());
+    Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
+    Command13->setText(QStringLiteral("文字の拡大"));
+
+    // The guide waits hidden until the panel opens: its long text is laid
+    // out only when it can be seen.
+    Frame5->hide();
+    TabStrip1->setCurrentIndex(3);
+}
+
+void Form2::createHelpPages(QWidget *client)
+{
     // The HTML export page: the sample of the page's layout, what the export
     // does, then the title, font size and browser choice.
     Frame101 = make<QGroupBox>(client, "Frame101", 8400, 600, 7335, 8535);
@@ -128,28 +151,10 @@ void Form2::createHelpPanel(QWidget *client)
     colors::setTextColor(Label26, Qt::blue);
     Label17 = plainLabel(Frame301, "Label17", helptexts::imagePageSteps(), 240, 5460, 6600, 2940);
 
-    // The operation guide.
-    Frame5 = make<QGroupBox>(client, "Frame5", 8400, 720, 7335, 8535);
-    Label16 = label(Frame5, "Label16", QStringLiteral("Tavinexの使い方"), 240, 240, 6900, 420);
-    Label16->setFont(pointFont(font(), 13, true));
-    Label502 = plainLabel(Frame5, "Label502", helptexts::guidePurpose(), 240, 700, 6900, 1200);
-    Label503 = plainLabel(Frame5, "Label503", helptexts::guideFlow(), 240, 1920, 6900, 840);
-    Label504 = label(Frame5, "Label504", QStringLiteral("各機能の概要"), 240, 2780, 6900, 300);
-    Text501 = make<QPlainTextEdit>(Frame5, "Text501", 240, 3120, 6900, 4800);
-    Text501->setReadOnly(true);
-    // The scroll bar first: the guide is laid out once, at its final width.
-    Text501->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text501->setPlainText(helptexts::guide());
-    Command13 = make<QPushButton>(Frame5, "Command13", 5520, 8040, 1560, 435);
-    Command13->setText(QStringLiteral("文字の拡大"));
-
     createGalleryPage(client);
 
-    // Every page waits hidden until the panel opens: the guide's long text is
-    // laid out only when it can be seen.
+    // Every page waits hidden until its tab is chosen.
     for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
-                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(Frame5),
-                          static_cast<QWidget *>(GalleryFrame)})
+                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(GalleryFrame)})
         page->hide();
-    TabStrip1->setCurrentIndex(3);
 }

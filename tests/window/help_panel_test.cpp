@@ -34,7 +34,9 @@ QString shownPage(QWidget *w)
 {
     QString shown;
     for (const char *page : kPages) {
-        if (!control<QWidget>(w, page)->isVisibleTo(w))
+        // A page is made the first time its tab is chosen.
+        const auto *made = w->findChild<QWidget *>(QString::fromLatin1(page));
+        if (!made || !made->isVisibleTo(w))
             continue;
         if (!shown.isEmpty())
             return {};
@@ -307,6 +309,8 @@ void HelpPanelTest::pagesCarryTheirTexts()
     Form2 w;
     w.show();
     click(&w, "Command7");
+    // The other pages are made when a tab of theirs is first chosen.
+    clickTab(&w, "TabStrip1", 0);
     auto text = [&](const char *name) { return control<QLabel>(&w, name)->text(); };
     QCOMPARE(text("Label101"), QStringLiteral("ＨＴＭＬ書き出しのヘルプ"));
     QCOMPARE(text("Label201(0)"), QStringLiteral("　　　画像１"));
@@ -343,6 +347,7 @@ void HelpPanelTest::pageContentsFit()
     Form2 w;
     w.show();
     click(&w, "Command7");
+    clickTab(&w, "TabStrip1", 0);
     const QRect client = control<QWidget>(&w, "Form2Client")->rect();
     for (const char *name : {"TabStrip1", "Frame101", "Frame2", "Frame301", "Frame5"})
         QVERIFY2(client.contains(control<QWidget>(&w, name)->geometry()), name);

@@ -85,16 +85,22 @@ void SmallScreenTest::everyControlCanBeReached()
     click(&w, "Command7");
     auto *scroll = control<QScrollArea>(&w, "Form2Scroll");
     auto *tabs = control<QTabBar>(&w, "TabStrip1");
+    const auto reach = [&](QWidget *shown, QRect part) {
+        pageTowards(w, shown, part, scroll->horizontalScrollBar());
+        pageTowards(w, shown, part, scroll->verticalScrollBar());
+        return inView(w, shown, part);
+    };
+    // 取り消し is on the export page, which its tab shows.
+    QVERIFY(reach(tabs, tabs->tabRect(0)));
+    clickTab(&w, "TabStrip1", 0);
+    auto *cancel = control<QWidget>(&w, "Command102");
     const QList<std::pair<QWidget *, QRect>> wanted{
-        {control<QWidget>(&w, "Command102"), control<QWidget>(&w, "Command102")->rect()},
+        {cancel, cancel->rect()},
         {control<QWidget>(&w, "Command5"), control<QWidget>(&w, "Command5")->rect()},
         {tabs, tabs->tabRect(3)},   // the operation guide's tab
         {control<QWidget>(&w, "Command7"), control<QWidget>(&w, "Command7")->rect()}};
-    for (const auto &[shown, part] : wanted) {
-        pageTowards(w, shown, part, scroll->horizontalScrollBar());
-        pageTowards(w, shown, part, scroll->verticalScrollBar());
-        QVERIFY2(inView(w, shown, part), qPrintable(shown->objectName()));
-    }
+    for (const auto &[shown, part] : wanted)
+        QVERIFY2(reach(shown, part), qPrintable(shown->objectName()));
 }
 
 void SmallScreenTest::helpPanelMovesTheWindowBack()
