@@ -131,7 +131,7 @@ public:
 
     // ---- Controls of the help and extension panel (made in help/) ----
     // Made the first time they are needed, the tab strip and the guide by
-    // ensureHelpGuide(), the other pages by ensureHelpPanel(): until then
+    // ensureHelpGuide(), each other page by ensureHelpPage(): until then
     // these pointers are null.
     QTabBar *TabStrip1 = nullptr;
     QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
@@ -369,6 +369,8 @@ public:
     // Builds the tab strip and the guide only: the panel first opens on the
     // guide, and shows sooner without the pages it hides.
     void ensureHelpGuide();
+    // Builds the page of a tab (index of TabStrip1), and the guide.
+    void ensureHelpPage(int tab);
     void ToggleHelpPanel();
     void TabStrip1_Click(int index);
     void Image1_Click();
@@ -424,13 +426,15 @@ private:
     void connectPrint();
     void connectPrintPage();   // the help panel's print button
     void createHelpPanel(QWidget *client);   // the tab strip and the guide
-    void createHelpPages(QWidget *client);   // the other pages
+    void createExportPage(QWidget *client);
+    void createEnlargedPage(QWidget *client);
+    void createImagePage(QWidget *client);
     // connectHelp() connects, at start, what leads into the panel;
-    // connectHelpPanel(), then connectHelpPages() with connectImagePage()
-    // and connectPrintPage(), once they are built, the panel's own controls.
+    // connectHelpPanel(), and ensureHelpPage() with connectImagePage(),
+    // connectPrintPage() and connectGallery(), once they are built, the
+    // panel's own controls.
     void connectHelp();
     void connectHelpPanel();
-    void connectHelpPages();
     void connectImagePage();
     void createGalleryPage(QWidget *client);
     void connectGallery();

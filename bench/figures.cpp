@@ -561,7 +561,6 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     click(w.get(), QStringLiteral("Command7"));
     settle();
     auto *tabs = control<QTabBar>(w.get(), QStringLiteral("TabStrip1"));
-    auto *gallery = control<QListView>(w.get(), QStringLiteral("Gallery"));
     GalleryRun run;
     // A timer that should fire every few milliseconds: a later firing is a
     // stop of the event loop.
@@ -578,6 +577,8 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     ticker.start(kTickMs);
     clock.start();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    // The page is made by the click.
+    auto *gallery = control<QListView>(w.get(), QStringLiteral("Gallery"));
     const auto firstScreenShown = [&] {
         const QList<int> rows = rowsOnScreen(gallery);
         return !rows.isEmpty()

@@ -39,6 +39,7 @@ void Form2::createGalleryPage(QWidget *client)
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
     galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); }, Image5->picture(), size, this);
     Gallery->setModel(galleryModel);
+    GalleryFrame->hide();
 }
 
 void Form2::connectGallery()

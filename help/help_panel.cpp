@@ -57,11 +57,33 @@ void Form2::ensureHelpGuide()
 
 void Form2::ensureHelpPanel()
 {
+    for (const Tab tab : {kExportTab, kEnlargedTab, kImageTab, kGalleryTab})
+        ensureHelpPage(tab);
+}
+
+void Form2::ensureHelpPage(int tab)
+{
     ensureHelpGuide();
-    if (Frame101)
-        return;
-    createHelpPages(m_client);
-    connectHelpPages();
+    if (tab == kExportTab && !Frame101) {
+        createExportPage(m_client);
+        connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
+        connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
+        connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
+        // The title and the font size go only into the page: commas stay, and
+        // what a Linux input method types is folded as in the book.
+        keepTextAs(Text101, booktext::foldTypedForms);
+        keepTextAs(Combo101->lineEdit(), booktext::foldTypedForms);
+    } else if (tab == kEnlargedTab && !Frame2) {
+        createEnlargedPage(m_client);
+        connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
+        connectPrintPage();
+    } else if (tab == kImageTab && !Frame301) {
+        createImagePage(m_client);
+        connectImagePage();
+    } else if (tab == kGalleryTab && !GalleryFrame) {
+        createGalleryPage(m_client);
+        connectGallery();
+    }
 }
 
 void Form2::connectHelpPanel()
@@ -69,21 +91,6 @@ void Form2::connectHelpPanel()
     // Also runs when code selects a tab, which the panel relies on.
     connect(TabStrip1, &QTabBar::currentChanged, this, &Form2::TabStrip1_Click);
     connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
-}
-
-void Form2::connectHelpPages()
-{
-    connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
-    connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
-    connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
-    connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
-    connectImagePage();
-    connectPrintPage();
-    connectGallery();
-    // The title and the font size go only into the page: commas stay, and
-    // what a Linux input method types is folded as in the book.
-    keepTextAs(Text101, booktext::foldTypedForms);
-    keepTextAs(Combo101->lineEdit(), booktext::foldTypedForms);
 }
 
 void Form2::ToggleHelpPanel()
@@ -112,10 +119,7 @@ void Form2::ToggleHelpPanel()
 
 void Form2::TabStrip1_Click(int index)
 {
-    if (index == kGuideTab)
-        ensureHelpGuide();
-    else
-        ensureHelpPanel();
+    ensureHelpPage(index);
     const std::array<QGroupBox *, 5> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame};
     if (index < 0 || index >= int(pages.size()))
         return;

@@ -1,6 +1,6 @@
 // Builds the controls of the help and extension panel: the tab strip with
-// the guide, and the other four pages (the gallery's in gallery.cpp), placed to the right of the narrow window so that widening the
-// window shows them.
+// the guide, and the other four pages (the gallery's in gallery.cpp), placed
+// to the right of the narrow window so that widening the window shows them.
 
 #include "app/main_window.h"
 
@@ -69,7 +69,9 @@ void Form2::createHelpPanel(QWidget *client)
     TabStrip1->setCurrentIndex(3);
 }
 
-void Form2::createHelpPages(QWidget *client)
+// Each page is made hidden: it shows when its tab is chosen.
+
+void Form2::createExportPage(QWidget *client)
 {
     // The HTML export page: the sample of the page's layout, what the export
     // does, then the title, font size and browser choice.
@@ -121,7 +123,11 @@ void Form2::createHelpPages(QWidget *client)
     // What the last export wrote, and where: a line to read, not a box to close.
     ExportStatus = label(Frame101, "ExportStatus", {}, 240, 8250, 6855, 270);
     colors::setTextColor(ExportStatus, QColor(0, 96, 0));
+    Frame101->hide();
+}
 
+void Form2::createEnlargedPage(QWidget *client)
+{
     // The enlarged picture and printing page.
     Frame2 = make<QGroupBox>(client, "Frame2", 8400, 720, 7215, 8535);
     Image2 = make<ImageBox>(Frame2, "Image2", 120, 240, 0, 0);
@@ -138,8 +144,11 @@ void Form2::createHelpPages(QWidget *client)
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Command9 = make<QPushButton>(Frame2, "Command9", 5160, 7680, 1815, 495);
     Command9->setText(QStringLiteral("文字拡大"));
+    Frame2->hide();
+}
 
-    // The image page.
+void Form2::createImagePage(QWidget *client)
+{
     Frame301 = make<QGroupBox>(client, "Frame301", 8520, 840, 7095, 8535);
     colors::setBackColor(Frame301, QColor(192, 192, 192));
     Image9 = make<ImageBox>(Frame301, "Image9", 240, 240, 3600, 2600);
@@ -150,11 +159,5 @@ void Form2::createHelpPages(QWidget *client)
     Label26 = plainLabel(Frame301, "Label26", helptexts::imagePageUse(), 240, 4440, 6600, 900);
     colors::setTextColor(Label26, Qt::blue);
     Label17 = plainLabel(Frame301, "Label17", helptexts::imagePageSteps(), 240, 5460, 6600, 2940);
-
-    createGalleryPage(client);
-
-    // Every page waits hidden until its tab is chosen.
-    for (QWidget *page : {static_cast<QWidget *>(Frame101), static_cast<QWidget *>(Frame2),
-                          static_cast<QWidget *>(Frame301), static_cast<QWidget *>(GalleryFrame)})
-        page->hide();
+    Frame301->hide();
 }

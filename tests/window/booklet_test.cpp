@@ -204,10 +204,11 @@ void BookletTest::asksBeforeReplacing()
 
 void BookletTest::cancelLeavesNoFile()
 {
-    // Long enough a booklet for the progress dialog to show.
+    // Long enough a booklet for the progress dialog to show on a fast
+    // machine too; the cancel ends it there.
     writeSidewaysPhoto(dir->filePath("phone.jpg"));
     QStringList lines;
-    for (int k = 1; k <= 80; ++k)
+    for (int k = 1; k <= 400; ++k)
         lines << recordLine(k, "", "phone.jpg", QStringLiteral("写真%1").arg(k));
     Form2 w;
     listBook(w, lines);

@@ -309,8 +309,9 @@ void HelpPanelTest::pagesCarryTheirTexts()
     Form2 w;
     w.show();
     click(&w, "Command7");
-    // The other pages are made when a tab of theirs is first chosen.
-    clickTab(&w, "TabStrip1", 0);
+    // The other pages are made when their tab is first chosen.
+    for (const int tab : {0, 2})
+        clickTab(&w, "TabStrip1", tab);
     auto text = [&](const char *name) { return control<QLabel>(&w, name)->text(); };
     QCOMPARE(text("Label101"), QStringLiteral("ＨＴＭＬ書き出しのヘルプ"));
     QCOMPARE(text("Label201(0)"), QStringLiteral("　　　画像１"));
@@ -347,7 +348,8 @@ void HelpPanelTest::pageContentsFit()
     Form2 w;
     w.show();
     click(&w, "Command7");
-    clickTab(&w, "TabStrip1", 0);
+    for (const int tab : {0, 1, 2, 4})
+        clickTab(&w, "TabStrip1", tab);
     const QRect client = control<QWidget>(&w, "Form2Client")->rect();
     for (const char *name : {"TabStrip1", "Frame101", "Frame2", "Frame301", "Frame5"})
         QVERIFY2(client.contains(control<QWidget>(&w, name)->geometry()), name);
