@@ -14,4 +14,7 @@ inline QString closeCaption() { return QStringLiteral("ヘルプと拡張機能�
 constexpr int kNarrowWidth = 7800;
 constexpr int kWideWidth = 16000;
 
+// The tabs of TabStrip1, in order.
+enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab, kGalleryTab };
+
 } // namespace helppanel

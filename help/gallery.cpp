@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 
+#include "app/help_panel_state.h"
 #include "book/book_lines.h"
 #include "help/gallery_model.h"
 #include "platform/controls.h"
@@ -22,6 +23,11 @@ using controls::make;
 
 void Form2::createGalleryPage(QWidget *client)
 {
+    const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
+    galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); }, Image5->picture(), size, this);
+    // Made as its tab is chosen, the first thumbnails are read while the
+    // page is made.
+    galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
     GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
     Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, 7095, 8175);
     Gallery->setViewMode(QListView::IconMode);
@@ -36,8 +42,6 @@ void Form2::createGalleryPage(QWidget *client)
     Gallery->setIconSize(QSize(side, side));
     // Room for a name of two lines under each picture.
     Gallery->setGridSize(QSize(side + 24, side + 2 * Gallery->fontMetrics().lineSpacing() + 12));
-    const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
-    galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); }, Image5->picture(), size, this);
     Gallery->setModel(galleryModel);
     GalleryFrame->hide();
 }

@@ -25,8 +25,12 @@ namespace {
 
 using helppanel::kNarrowWidth;
 using helppanel::kWideWidth;
-
-enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab, kGalleryTab };
+using helppanel::Tab;
+using helppanel::kExportTab;
+using helppanel::kEnlargedTab;
+using helppanel::kImageTab;
+using helppanel::kGuideTab;
+using helppanel::kGalleryTab;
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "platform/folder_pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <dirent.h>
 
 FolderPictures::FolderPictures(const QString &folder) : m_dir(folder) {}
 
@@ -20,14 +21,17 @@ QString FolderPictures::path(const QString &fileName)
 QStringList FolderPictures::paths(const QStringList &fileNames)
 {
     list();
+    QString folder = m_dir.path();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
     QStringList found;
     found.reserve(fileNames.size());
     for (const QString &fileName : fileNames) {
         // A folder that cannot be listed is asked file by file.
-        if (fileName.isEmpty() || m_names.isEmpty())
+        if (fileName.isEmpty() || m_names->isEmpty())
             found << path(fileName);
-        else if (std::binary_search(m_names.cbegin(), m_names.cend(), fileName))
-            found << m_dir.filePath(fileName);
+        else if (m_names->contains(fileName))
+            found << folder + fileName;
         else
             found << path(fileName);
     }
@@ -37,17 +41,28 @@ QStringList FolderPictures::paths(const QStringList &fileNames)
 QStringList FolderPictures::namesLike(const QString &fileName)
 {
     list();
+    if (!m_namesByFolded) {
+        m_namesByFolded.emplace();
+        for (const QString &name : std::as_const(*m_names))
+            m_namesByFolded->insert(name.toCaseFolded(), name);
+    }
     return m_namesByFolded->values(fileName.toCaseFolded());
 }
 
 void FolderPictures::list()
 {
-    if (m_namesByFolded)
+    if (m_names)
         return;
-    m_namesByFolded.emplace();
-    m_names = m_dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                              QDir::Unsorted);
-    std::sort(m_names.begin(), m_names.end());
-    for (const QString &name : std::as_const(m_names))
-        m_namesByFolded->insert(name.toCaseFolded(), name);
+    m_names.emplace();
+    // Names alone, read straight from the folder: a book's folder holds a
+    // thousand pictures, and Qt's listing would learn more of each.
+    DIR *folder = opendir(QFile::encodeName(m_dir.path()).constData());
+    if (!folder)
+        return;
+    while (const dirent *entry = readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            m_names->insert(QFile::decodeName(name));
+    }
+    closedir(folder);
 }

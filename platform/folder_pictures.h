@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QMultiHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -33,8 +34,8 @@ private:
     void list();
 
     QDir m_dir;
-    // The folder's entry names by their case-folded form, listed once, when
-    // first needed.
+    // The folder's entry names, listed once, when first needed, and by their
+    // case-folded form, once a name is looked up in any case.
+    std::optional<QSet<QString>> m_names;
     std::optional<QMultiHash<QString, QString>> m_namesByFolded;
-    QStringList m_names;   // as listed, sorted
 };
