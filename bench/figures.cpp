@@ -8,6 +8,7 @@
 #include "help/booklet_layout.h"
 #include "help/gallery_model.h"
 #include "platform/count_delegate.h"
+#include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
@@ -535,13 +536,22 @@ Pair bookletPdf(const BenchBook &book, int runs)
 
 namespace {
 
-// The rows of the gallery on screen.
+// The rows of the gallery on screen: within its viewport and the screen,
+// which a window wider than the screen leaves.
 QList<int> rowsOnScreen(QListView *gallery)
 {
+    const QWidget *viewport = gallery->viewport();
+    const QRect screen = viewport->screen()->geometry();
+    const QRect shown = viewport->rect() & QRect(viewport->mapFromGlobal(screen.topLeft()), screen.size());
     QList<int> rows;
-    for (int row = 0; row < gallery->model()->rowCount(); ++row)
-        if (gallery->visualRect(gallery->model()->index(row, 0)).intersects(gallery->viewport()->rect()))
+    // In the order of the list, the rows fill the view line by line.
+    for (int row = 0; row < gallery->model()->rowCount(); ++row) {
+        const QRect rect = gallery->visualRect(gallery->model()->index(row, 0));
+        if (rect.top() > shown.bottom())
+            break;
+        if (rect.intersects(shown))
             rows << row;
+    }
     return rows;
 }
 
@@ -579,21 +589,40 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
     // The page is made by the click.
     auto *gallery = control<QListView>(w.get(), QStringLiteral("Gallery"));
+    // The rows of the first screen that have been painted with their
+    // thumbnails, looked at as each paint begins: the paint draws what the
+    // model holds then. (Those made later may leave its memory again before
+    // they are painted once more.)
+    QSet<int> paintedRows;
     const auto firstScreenShown = [&] {
         const QList<int> rows = rowsOnScreen(gallery);
         return !rows.isEmpty()
-               && std::all_of(rows.begin(), rows.end(), [&](int row) { return w->galleryModel->thumbnailShown(row); });
+               && std::all_of(rows.begin(), rows.end(), [&](int row) { return paintedRows.contains(row); });
     };
+    EventHook painting(gallery->viewport(), [&](QEvent *event) {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QRegion region = static_cast<QPaintEvent *>(event)->region();
+        for (const int row : rowsOnScreen(gallery))
+            if (w->galleryModel->thumbnailShown(row)
+                && region.intersects(gallery->visualRect(gallery->model()->index(row, 0))))
+                paintedRows.insert(row);
+        return false;
+    });
     // Waits in the event loop, which sleeps until the next event, so the
-    // wait takes no core from the decoding; each thumbnail that comes is a
-    // change of the model's data.
+    // wait takes no core from the decoding. Looks after each paint of the
+    // gallery and as the last thumbnail is made.
     const auto waitUntil = [&](const std::function<bool()> &done, int timeoutMs) {
         QEventLoop loop;
         const auto check = [&] {
             if (done())
                 loop.quit();
         };
-        QObject::connect(w->galleryModel, &QAbstractItemModel::dataChanged, &loop, check);
+        EventHook afterPaint(gallery->viewport(), [&](QEvent *event) {
+            if (event->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(&loop, check, Qt::QueuedConnection);
+            return false;
+        });
         QObject::connect(w->galleryModel, &GalleryModel::thumbnailsMade, &loop, check);
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         QTimer::singleShot(0, &loop, check);

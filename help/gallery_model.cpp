@@ -1,5 +1,7 @@
 #include "help/gallery_model.h"
 
+#include <QElapsedTimer>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
@@ -15,20 +17,45 @@ namespace {
 constexpr int kMemoryKiB = 24 * 1024;
 // As a desktop's thumbnailers run: well below the window, above idle.
 constexpr int kBackgroundNice = 10;
+// A decoding thread rests a moment after this much work. On a virtual
+// machine whose every core stays busy, the window's wakeups came up to
+// 100 ms late whatever the threads' priority; a rest of a millisecond now
+// and then lets the core go, at a cost of one part in twenty.
+constexpr int kWorkBeforeRestMs = 20;
+constexpr unsigned long kRestUs = 1000;
 
 // picture on a clear square of side logical pixels, standing on its bottom
-// edge and centred across: every name then stands on the same line.
-QIcon onSquare(const QImage &picture, int side)
+// edge and centred across: every name then stands on the same line. Drawn
+// on any thread.
+QImage onSquare(const QImage &picture, int side)
 {
     const qreal ratio = picture.devicePixelRatio();
-    QPixmap square(QSize(side, side) * ratio);
+    QImage square(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     square.setDevicePixelRatio(ratio);
     square.fill(Qt::transparent);
     QPainter painter(&square);
     const QSizeF size = picture.deviceIndependentSize();
     painter.drawImage(QPointF((side - size.width()) / 2, side - size.height()), picture);
     painter.end();
-    return QIcon(square);
+    return square;
+}
+
+QIcon iconOf(QImage square)
+{
+    return QIcon(QPixmap::fromImage(std::move(square)));
+}
+
+int sideShown()
+{
+    return thumbnailcache::pixels(thumbnailcache::Size::Normal);
+}
+
+// The thumbnail drawn at the gallery's size in logical pixels: the large
+// ones serve screens of twice the density.
+QImage shownAtSize(QImage thumbnail, thumbnailcache::Size size)
+{
+    thumbnail.setDevicePixelRatio(double(thumbnailcache::pixels(size)) / sideShown());
+    return thumbnail;
 }
 
 // The decoding threads give way to the window's own: a thumbnail may come a
@@ -45,12 +72,12 @@ GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()
                            const QImage &notFound, thumbnailcache::Size size, QObject *parent)
     : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
 {
-    const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
-    m_notFound = onSquare(notFound.width() > side || notFound.height() > side
-                              ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              : notFound,
-                          side);
-    m_blank = onSquare(QImage(), side);
+    const int side = sideShown();
+    m_notFound = iconOf(onSquare(notFound.width() > side || notFound.height() > side
+                                     ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                     : notFound,
+                                 side));
+    m_blank = iconOf(onSquare(QImage(), side));
     m_thumbnails.setMaxCost(kMemoryKiB);
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
     // Connected before the proxy's own handlers, so that a view told of a
@@ -66,8 +93,11 @@ GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()
 
 GalleryModel::~GalleryModel()
 {
-    m_queue.clear();
-    m_queued.clear();
+    {
+        const QMutexLocker locker(&m_lock);
+        m_queue.clear();
+        m_queued.clear();
+    }
     m_pool.waitForDone();
 }
 
@@ -84,6 +114,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     if (const QIcon *thumbnail = m_thumbnails.object(path))
         return *thumbnail;
     // On screen: before the rest.
+    const QMutexLocker locker(&m_lock);
     want(path, true);
     startMore();
     return m_blank;
@@ -99,6 +130,7 @@ void GalleryModel::setActive(bool active)
 
 bool GalleryModel::thumbnailsReady() const
 {
+    const QMutexLocker locker(&m_lock);
     return m_queued.isEmpty() && m_inFlight.isEmpty();
 }
 
@@ -138,13 +170,17 @@ void GalleryModel::ensureRowPaths() const
 
 void GalleryModel::queueListed()
 {
-    m_queue.clear();
-    m_queued.clear();
-    if (m_active) {
+    if (m_active)
         ensureRowPaths();
-        for (const QString &path : std::as_const(m_rowPaths))
-            want(path, false);
-        startMore();
+    {
+        const QMutexLocker locker(&m_lock);
+        m_queue.clear();
+        m_queued.clear();
+        if (m_active) {
+            for (const QString &path : std::as_const(m_rowPaths))
+                want(path, false);
+            startMore();
+        }
     }
     if (thumbnailsReady())
         emit thumbnailsMade();
@@ -164,42 +200,63 @@ void GalleryModel::want(const QString &path, bool first) const
 
 void GalleryModel::startMore() const
 {
-    while (m_inFlight.size() < m_pool.maxThreadCount() && !m_queue.empty()) {
+    auto *self = const_cast<GalleryModel *>(this);
+    for (; m_running < m_pool.maxThreadCount() && !m_queue.empty(); ++m_running)
+        m_pool.start([self] { self->drain(); });
+}
+
+void GalleryModel::drain()
+{
+    backgroundThread();
+    QElapsedTimer sinceRest;
+    sinceRest.start();
+    QMutexLocker locker(&m_lock);
+    while (!m_queue.empty()) {
         const QString path = m_queue.front();
         m_queue.pop_front();
-        if (!m_queued.remove(path) || m_thumbnails.contains(path))
+        // A path asked for again was taken at its earlier place.
+        if (!m_queued.remove(path))
             continue;
         m_inFlight.insert(path);
-        auto *self = const_cast<GalleryModel *>(this);
-        m_pool.start([self, path, size = m_size] {
-            backgroundThread();
-            const QImage thumbnail = thumbnailcache::thumbnail(path, size);
-            QMetaObject::invokeMethod(self, [self, path, thumbnail] { self->delivered(path, thumbnail); },
-                                      Qt::QueuedConnection);
-        });
+        locker.unlock();
+        const QImage thumbnail = thumbnailcache::thumbnail(path, m_size);
+        Made made{path, thumbnail.isNull() ? QImage() : onSquare(shownAtSize(thumbnail, m_size), sideShown())};
+        if (sinceRest.hasExpired(kWorkBeforeRestMs)) {
+            QThread::usleep(kRestUs);
+            sinceRest.start();
+        }
+        locker.relock();
+        m_made.push_back(std::move(made));
+        if (!m_deliveryPosted) {
+            m_deliveryPosted = true;
+            QMetaObject::invokeMethod(this, &GalleryModel::deliver, Qt::QueuedConnection);
+        }
     }
+    --m_running;
 }
 
-QImage GalleryModel::shownAtSize(QImage thumbnail) const
+void GalleryModel::deliver()
 {
-    thumbnail.setDevicePixelRatio(double(thumbnailcache::pixels(m_size))
-                                  / thumbnailcache::pixels(thumbnailcache::Size::Normal));
-    return thumbnail;
-}
-
-void GalleryModel::delivered(const QString &path, const QImage &thumbnail)
-{
-    m_inFlight.remove(path);
-    if (thumbnail.isNull())
-        m_unreadable.insert(path);
-    else
-        m_thumbnails.insert(path, new QIcon(onSquare(shownAtSize(thumbnail), thumbnailcache::pixels(thumbnailcache::Size::Normal))),
-                            std::max<int>(1, thumbnail.sizeInBytes() / 1024));
-    // Where the record is listed now: the list may have changed meanwhile.
+    std::vector<Made> made;
+    {
+        const QMutexLocker locker(&m_lock);
+        made.swap(m_made);
+        m_deliveryPosted = false;
+        for (const Made &one : made)
+            m_inFlight.remove(one.path);
+    }
+    // Where the records are listed now: the list may have changed meanwhile.
     ensureRowPaths();
-    for (const int row : m_rowsOf.values(path))
-        emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
-    startMore();
+    for (Made &one : made) {
+        if (one.square.isNull()) {
+            m_unreadable.insert(one.path);
+        } else {
+            const int kiB = std::max<int>(1, one.square.sizeInBytes() / 1024);
+            m_thumbnails.insert(one.path, new QIcon(iconOf(std::move(one.square))), kiB);
+        }
+        for (const int row : m_rowsOf.values(one.path))
+            emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    }
     if (thumbnailsReady())
         emit thumbnailsMade();
 }

@@ -13,11 +13,13 @@
 #include <QIdentityProxyModel>
 #include <QImage>
 #include <QMultiHash>
+#include <QMutex>
 #include <QSet>
 #include <QThreadPool>
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class GalleryModel : public QIdentityProxyModel {
     Q_OBJECT
@@ -46,14 +48,23 @@ signals:
     void thumbnailsMade();
 
 private:
+    // A thumbnail made on a decoding thread, drawn on its square; null for
+    // a picture that cannot be read.
+    struct Made {
+        QString path;
+        QImage square;
+    };
+
     void listChanged();
     void ensureRowPaths() const;
     void queueListed();
+    // These two with m_lock held.
     void want(const QString &path, bool first) const;
     void startMore() const;
-    // The thumbnail drawn at the gallery's size in logical pixels.
-    QImage shownAtSize(QImage thumbnail) const;
-    void delivered(const QString &path, const QImage &thumbnail);
+    // On a decoding thread: makes thumbnails until the queue is empty.
+    void drain();
+    // The thumbnails made since the last delivery, into the view at once.
+    void deliver();
 
     std::function<QStringList()> m_listedPictures;
     // Icons, so that every picture is centred in a square of the same size
@@ -69,14 +80,21 @@ private:
     mutable QStringList m_rowPaths;
     mutable QMultiHash<QString, int> m_rowsOf;
 
+    // Thumbnails in memory, the most recently made kept (their cost is in KiB).
+    mutable QCache<QString, QIcon> m_thumbnails;
+    QSet<QString> m_unreadable;
+
+    // Shared with the decoding threads. Each thread takes the next picture
+    // itself, so none waits for the window between two; the queue stays
+    // here, so that what comes on screen can go first.
+    mutable QMutex m_lock;
     // Pictures still to be done, those asked for on screen at the front.
     mutable std::deque<QString> m_queue;
     mutable QSet<QString> m_queued;
     mutable QSet<QString> m_inFlight;
-    // Thumbnails in memory, the most recently made kept (their cost is in KiB).
-    mutable QCache<QString, QIcon> m_thumbnails;
-    QSet<QString> m_unreadable;
-    // The tasks in flight are at most one per core; the queue stays here,
-    // so that what comes on screen can go first.
+    mutable int m_running = 0;
+    std::vector<Made> m_made;
+    bool m_deliveryPosted = false;
+    // At most one decoding thread per core.
     mutable QThreadPool m_pool;
 };
