@@ -28,7 +28,7 @@ void Form2::fillRecordView()
 picturefile::Failure Form2::loadRecordPicture()
 {
     const QString path = FolderPictures(openBookFolder()).path(Book.RecordField[booklines::kFileName]);
-    const picturefile::Loaded loaded = picturefile::load(path);
+    const picturefile::Loaded loaded = picturefile::load(path, picturefile::shownMaxSide(devicePixelRatioF()));
     if (loaded.ok())
         Picture1->setPicture(loaded.image, loaded.pixelSize, path);
     return loaded.failure;

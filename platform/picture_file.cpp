@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtMath>
 #include <QPainter>
 
 #include <future>
@@ -58,6 +59,11 @@ Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSid
         return result;
     }
     return decode(path, maxSideFor);
+}
+
+int shownMaxSide(qreal devicePixelRatio)
+{
+    return qCeil(kShownMaxSide * std::max<qreal>(1, devicePixelRatio));
 }
 
 Loaded decode(const QString &path, const std::function<int(QSize upright)> &maxSideFor)

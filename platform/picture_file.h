@@ -12,12 +12,14 @@
 
 namespace picturefile {
 
-// The longest side, in pixels, at which a picture is decoded for showing:
-// enough for the largest box that shows it (the enlarged view, about 350
-// pixels) on a screen of twice the density, and small enough that a
-// 6000-pixel photo decodes at an eighth of its size. Printing and the
-// booklet read the file again.
-constexpr int kShownMaxSide = 750;
+// The longest side, in pixels of a screen of ordinary density, at which a
+// picture is decoded for showing: enough for the largest box that shows it
+// (the picture area, 7000 twips wide; the enlarged view is at most 6100),
+// and small enough that a 12-megapixel phone photo decodes at an eighth of
+// its size. Printing and the booklet read the file again.
+constexpr int kShownMaxSide = 470;
+// The same on a screen of the given density.
+int shownMaxSide(qreal devicePixelRatio);
 
 // FolderLocked: the folder is there, but the program may not look into it
 // (no search permission), so whether the file is there cannot be told.
@@ -30,7 +32,7 @@ struct Loaded {
     bool ok() const { return failure == Failure::None; }
 };
 
-Loaded load(const QString &path, int maxSide = kShownMaxSide);
+Loaded load(const QString &path, int maxSide);
 // The same, with the limit chosen once the picture's own size, upright, is known.
 Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor);
 // The decoding of load alone, for a caller that has already found the file

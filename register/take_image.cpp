@@ -45,7 +45,7 @@ bool Form2::LoadEntryPicture(int index)
     if (!entry)
         return false;
     const QString path = entry->text();
-    const picturefile::Loaded loaded = picturefile::load(path);
+    const picturefile::Loaded loaded = picturefile::load(path, picturefile::shownMaxSide(devicePixelRatioF()));
     if (!loaded.ok()) {
         QString reason;
         switch (loaded.failure) {

@@ -96,7 +96,7 @@ void PictureFileTest::phonePhotosAreUpright()
     const QString path = writePhoto(dir.filePath(QTest::currentDataTag() + QStringLiteral(".jpg")), {30, 60},
                                     orientation, progressive);
     QCOMPARE(picturefile::headerSize(path), QSize(30, 60));
-    const picturefile::Loaded loaded = picturefile::load(path);
+    const picturefile::Loaded loaded = picturefile::load(path, picturefile::kShownMaxSide);
     QVERIFY(loaded.ok());
     QCOMPARE(loaded.pixelSize, QSize(30, 60));
     QCOMPARE(loaded.image.size(), QSize(30, 60));

@@ -6,6 +6,8 @@
 #include "support/window_driver.h"
 
 #include "platform/image_box.h"
+#include "platform/picture_box.h"
+#include "platform/picture_file.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -129,7 +131,10 @@ void SampleBookTest::narrowsToTheSeashore()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(labelText(w, "Label8"), QStringLiteral("イソヒヨドリ"));
     QCOMPARE(labelText(w, "Label7"), QStringLiteral("isohiyodori.gif"));
-    QCOMPARE(control<ImageBox>(&w, "Image1")->picture().size(), QSize(640, 480));
+    // Its own size, held only as large as it is shown.
+    QCOMPARE(w.Picture1->pixelSize(), QSize(640, 480));
+    QCOMPARE(control<ImageBox>(&w, "Image1")->picture().size(),
+             QSize(640, 480).scaled(picturefile::kShownMaxSide, picturefile::kShownMaxSide, Qt::KeepAspectRatio));
 }
 
 void SampleBookTest::registeringOffersACopyOfTheSample_data()
