@@ -70,14 +70,10 @@ void backgroundThread()
 
 GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
                            const QImage &notFound, thumbnailcache::Size size, QObject *parent)
-    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
+    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_notFoundPicture(notFound),
+      m_size(size)
 {
-    const int side = sideShown();
-    m_notFound = iconOf(onSquare(notFound.width() > side || notFound.height() > side
-                                     ? notFound.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                     : notFound,
-                                 side));
-    m_blank = iconOf(onSquare(QImage(), side));
+    m_blank = iconOf(onSquare(QImage(), sideShown()));
     m_thumbnails.setMaxCost(kMemoryKiB);
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
     // Connected before the proxy's own handlers, so that a view told of a
@@ -110,7 +106,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     ensureRowPaths();
     const QString path = m_rowPaths.value(index.row());
     if (path.isEmpty() || m_unreadable.contains(path))
-        return m_notFound;
+        return notFoundIcon();
     if (const QIcon *thumbnail = m_thumbnails.object(path))
         return *thumbnail;
     // On screen: before the rest.
@@ -118,6 +114,20 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     want(path, true);
     startMore();
     return m_blank;
+}
+
+const QIcon &GalleryModel::notFoundIcon() const
+{
+    // Drawn when a row first needs it: most galleries never do.
+    if (m_notFound.isNull()) {
+        const int side = sideShown();
+        const bool large = m_notFoundPicture.width() > side || m_notFoundPicture.height() > side;
+        m_notFound = iconOf(onSquare(large ? m_notFoundPicture.scaled(side, side, Qt::KeepAspectRatio,
+                                                                      Qt::SmoothTransformation)
+                                           : m_notFoundPicture,
+                                     side));
+    }
+    return m_notFound;
 }
 
 void GalleryModel::setActive(bool active)

@@ -55,6 +55,7 @@ private:
         QImage square;
     };
 
+    const QIcon &notFoundIcon() const;
     void listChanged();
     void ensureRowPaths() const;
     void queueListed();
@@ -69,7 +70,8 @@ private:
     std::function<QStringList()> m_listedPictures;
     // Icons, so that every picture is centred in a square of the same size
     // and the names stand on one line.
-    QIcon m_notFound;
+    QImage m_notFoundPicture;
+    mutable QIcon m_notFound;
     QIcon m_blank;
     const thumbnailcache::Size m_size;
     bool m_active = false;
