@@ -24,7 +24,8 @@ using controls::make;
 void Form2::createGalleryPage(QWidget *client)
 {
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
-    galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); }, Image5->picture(), size, this);
+    galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); },
+                                    [this] { return Image5->picture(); }, size, this);
     // Made as its tab is chosen, the first thumbnails are read while the
     // page is made.
     galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);

@@ -69,10 +69,10 @@ void backgroundThread()
 } // namespace
 
 GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
-                           const QImage &notFound, thumbnailcache::Size size, QObject *parent)
-    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_notFoundPicture(notFound),
-      m_size(size)
+                           std::function<QImage()> notFound, thumbnailcache::Size size, QObject *parent)
+    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
 {
+    m_notFoundPicture.set(std::move(notFound));
     m_blank = iconOf(onSquare(QImage(), sideShown()));
     m_thumbnails.setMaxCost(kMemoryKiB);
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
@@ -120,12 +120,11 @@ const QIcon &GalleryModel::notFoundIcon() const
 {
     // Drawn when a row first needs it: most galleries never do.
     if (m_notFound.isNull()) {
+        const QImage &picture = m_notFoundPicture.get();
         const int side = sideShown();
-        const bool large = m_notFoundPicture.width() > side || m_notFoundPicture.height() > side;
-        m_notFound = iconOf(onSquare(large ? m_notFoundPicture.scaled(side, side, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation)
-                                           : m_notFoundPicture,
-                                     side));
+        const bool large = picture.width() > side || picture.height() > side;
+        m_notFound = iconOf(onSquare(
+            large ? picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture, side));
     }
     return m_notFound;
 }

@@ -6,6 +6,7 @@
 // waits for them. The rows asked for (those on screen) are made first, then
 // the rest of the list, while the gallery is shown.
 
+#include "platform/lazy_picture.h"
 #include "platform/thumbnail_cache.h"
 
 #include <QCache>
@@ -25,11 +26,11 @@ class GalleryModel : public QIdentityProxyModel {
     Q_OBJECT
 public:
     // listedPictures(): the path of the picture of each of the list's rows,
-    // empty for a row without one. notFound stands for a picture missing or
-    // unreadable. Thumbnails of size are shown at its normal size in
+    // empty for a row without one. notFound() draws what stands for a
+    // picture missing or unreadable, when a row first needs it. Thumbnails of size are shown at its normal size in
     // logical pixels: the large ones serve screens of twice the density.
-    GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures, const QImage &notFound,
-                 thumbnailcache::Size size, QObject *parent = nullptr);
+    GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
+                 std::function<QImage()> notFound, thumbnailcache::Size size, QObject *parent = nullptr);
     // Waits only for the pictures being decoded at this moment.
     ~GalleryModel() override;
 
@@ -70,7 +71,7 @@ private:
     std::function<QStringList()> m_listedPictures;
     // Icons, so that every picture is centred in a square of the same size
     // and the names stand on one line.
-    QImage m_notFoundPicture;
+    LazyPicture m_notFoundPicture;
     mutable QIcon m_notFound;
     QIcon m_blank;
     const thumbnailcache::Size m_size;

@@ -77,7 +77,7 @@ void Form2::ShowLookUpScreen()
     // The picture the start screen gets back after a record's picture was
     // not found; the not-found picture itself is never kept as that, however
     // it came to be shown (stepping shows it without MissingPictureShown).
-    if (const QImage shown = Image1->picture(); shown.cacheKey() != Image5->picture().cacheKey())
+    if (const QImage shown = Image1->picture(); !Image5->holds(shown))
         Image4->setPicture(shown);
     Label18->setText(QStringLiteral("リストに表示される項目をクリックすると、登録画像が表示されます。'*'で全画像を表示。"));
 

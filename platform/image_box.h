@@ -18,6 +18,8 @@ public:
     void setPicture(std::function<QImage()> draw);
     void clearPicture();
     const QImage &picture() const;
+    // Whether image is its picture, without drawing one not drawn yet.
+    bool holds(const QImage &image) const { return m_picture.holds(image); }
 
 signals:
     void mousePressed(Qt::MouseButton button, const QPoint &globalPosition);

@@ -27,6 +27,12 @@ public:
         return m_picture;
     }
     bool isSet() const { return m_draw || !m_picture.isNull(); }
+    // Whether image is this picture; never while it is not drawn yet, as
+    // nothing can show it before.
+    bool holds(const QImage &image) const
+    {
+        return !m_draw && !m_picture.isNull() && m_picture.cacheKey() == image.cacheKey();
+    }
 
 private:
     mutable QImage m_picture;
