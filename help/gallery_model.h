@@ -27,8 +27,9 @@ class GalleryModel : public QIdentityProxyModel {
 public:
     // listedPictures(): the path of the picture of each of the list's rows,
     // empty for a row without one. notFound() draws what stands for a
-    // picture missing or unreadable, when a row first needs it. Thumbnails of size are shown at its normal size in
-    // logical pixels: the large ones serve screens of twice the density.
+    // picture missing or unreadable, when a row first needs it. Thumbnails
+    // of size are shown at its normal size in logical pixels: the large
+    // ones serve screens of twice the density.
     GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
                  std::function<QImage()> notFound, thumbnailcache::Size size, QObject *parent = nullptr);
     // Waits only for the pictures being decoded at this moment.

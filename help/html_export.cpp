@@ -26,10 +26,6 @@
 
 namespace {
 
-// About the longest side of the picture area (Image1) on a screen of twice
-// the density: the picture the export leaves there is decoded no larger.
-constexpr int kPictureAreaSide = 500;
-
 const QString kExportTitle = QStringLiteral("HTML書出し");
 
 void tellNotWritten(QWidget *parent, const QString &path, const QString &reason)
@@ -184,9 +180,11 @@ void Form2::BuildHtmlTables()
     if (lastMeasured < 0)
         return;
     const QString lastPath = paths.at(lastMeasured);
+    // Held as a record's picture is, no larger than it can be shown.
+    const int side = picturefile::shownMaxSide(devicePixelRatioF());
     Picture1->setPicture(sizes.at(lastMeasured),
-                         std::async(std::launch::async, [lastPath] {
-                             return picturefile::load(lastPath, kPictureAreaSide).image;
+                         std::async(std::launch::async, [lastPath, side] {
+                             return picturefile::load(lastPath, side).image;
                          }).share(),
                          lastPath);
 }
