@@ -346,8 +346,9 @@ public:
     // A click on SievePick(k): the pick is taken back.
     void SievePick_Click(int k);
     // SieveLine: the listed of all records and the best next item, after
-    // lead (what the last action did), when given.
+    // lead (what the last action did), when given; listed is what List3 holds.
     void updateSieveLine(const QString &lead = {});
+    void updateSieveLine(const QStringList &listed, const QString &lead);
     // Adds records to the result: their lines to List3, their names to List1.
     void appendResults(const QStringList &recordLines);
     void clearResults();

@@ -63,9 +63,10 @@ void Form2::Command4_Click()
         } else {
             // Emptied first, so that a second press lists nothing twice.
             clearResults();
-            appendResults(listLines(List2));
+            const QStringList all = listLines(List2);
+            appendResults(all);
             Label21->setText(bookfile::dataCountCaption(List1->count()));
-            updateSieveLine();
+            updateSieveLine(all, {});
         }
         Command2->setText(captions::stop());
         break;

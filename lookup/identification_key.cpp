@@ -45,6 +45,9 @@ QList<int> counts(const QStringList &recordLines, int item, const QStringList &v
 QStringList keptByAll(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly)
 {
     QStringList result;
+    // Room for every line: growing a list of a thousand lines step by step
+    // copies it again and again.
+    result.reserve(recordLines.size());
     for (const QString &line : recordLines) {
         bool all = true;
         for (const Pick &pick : picks)

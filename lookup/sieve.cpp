@@ -33,17 +33,18 @@ void Form2::Combo1_Click(int index, int entry)
         const idkey::Pick pick{index, Combo1[index]->itemText(entry)};
         const bool itemOnly = ItemOnly->isChecked();
         clearResults();
-        appendResults(idkey::kept(base, pick, itemOnly));
+        const QStringList kept = idkey::kept(base, pick, itemOnly);
+        appendResults(kept);
         sievePicks << pick;
         addSievePickButton();
-        if (List1->count() > 0) {
-            updateSieveLine();
+        if (!kept.isEmpty()) {
+            updateSieveLine(kept, {});
             return;
         }
         // A dead end: which earlier pick to take back, if one will do.
         const idkey::Relief relief = idkey::deadEndRelief(recordLinesInMemory(), sievePicks, itemOnly);
-        updateSieveLine(relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(sievePicks.at(relief.pick).value).arg(relief.count)
-                                         : QStringLiteral("一つ外すだけでは見つかりません　"));
+        updateSieveLine(kept, relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(sievePicks.at(relief.pick).value).arg(relief.count)
+                                               : QStringLiteral("一つ外すだけでは見つかりません　"));
         // Only a filter can leave nothing to look at; on the other screens
         // the list holds dropped files, which a reset would replace.
         messages::show(this, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),

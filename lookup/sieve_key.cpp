@@ -95,16 +95,20 @@ void Form2::SievePick_Click(int k)
     colourItemValues();
     // The buttons go after this click has been handled: one of them was clicked.
     QMetaObject::invokeMethod(this, [this] { showSievePicks(); }, Qt::QueuedConnection);
-    updateSieveLine(QStringLiteral("「%1」を外しました　").arg(takenBack.value));
+    updateSieveLine(lines, QStringLiteral("「%1」を外しました　").arg(takenBack.value));
 }
 
 void Form2::updateSieveLine(const QString &lead)
+{
+    updateSieveLine(listLines(List3), lead);
+}
+
+void Form2::updateSieveLine(const QStringList &listed, const QString &lead)
 {
     if (ScreenMode != Screen::LookUp || Command5->text() == captions::openBook()) {
         SieveLine->clear();
         return;
     }
-    const QStringList listed = listLines(List3);
     QString text = lead + QStringLiteral("%1件（全%2件）").arg(listed.size()).arg(recordCountInMemory());
     if (const int best = idkey::bestNextItem(listed); best >= 0) {
         const QString name = Book.MajorName[best].isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : Book.MajorName[best];

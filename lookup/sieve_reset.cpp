@@ -22,8 +22,9 @@ void Form2::Command10_Click()
         List2->clear();
         List2->addItems(recordLinesInMemory());
     }
-    appendResults(listLines(List2));
+    const QStringList all = listLines(List2);
+    appendResults(all);
     sievePicks.clear();
     showSievePicks();
-    updateSieveLine();
+    updateSieveLine(all, {});
 }
