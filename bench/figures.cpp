@@ -425,6 +425,8 @@ Pair listAllThenPick(const BenchBook &book, int runs)
             });
         }
         bare.show();
+        // Idle as the program's window was after its book opened.
+        QTest::qWait(kReadingMs);
         settle();
         double bareMs = elapsedMs([&] { list->addItems(book.recordNames); });
         for (int i = 0; i < kItems; ++i)
@@ -718,6 +720,9 @@ double bareWindowMs(QSize from, const QWidget *like, const QList<const QWidget *
     for (const QWidget *control : stayed)
         bareLike(control, &bare);
     bare.show();
+    // Idle for as long as the program's window was before its click: after
+    // a pause, the first work of any window runs slower.
+    QTest::qWait(kReadingMs);
     settle();
     return elapsedMs([&] {
         for (const QWidget *control : came)

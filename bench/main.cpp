@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
                        "dialog leaving, the book read, its records and values filled in, the stamp of a shared book); "
                        "not the dialog's coming, nor its time on screen while a person goes to the folder and reads "
                        "its list."));
-    add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list"),
+    add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list, after the same idle time"),
         bench::listAllThenPick(book, 7), 1.25,
         QStringLiteral("the click on 全ての画像の表示 and ten clicks into open value lists, each until the narrowed list, "
                        "the sieve line and the pick buttons are painted; not opening the lists."));
@@ -167,7 +167,8 @@ int main(int argc, char *argv[])
                 QStringLiteral("a process of its own opening the book, listing every record and showing the cold "
                                "gallery until every thumbnail exists.")};
     const QString sameControls = QStringLiteral("bare controls of the same kinds, texts and places made in a bare window "
-                                                "like the one before the click, brought to the new size and painted");
+                                                "like the one before the click, left idle as long as that one, brought to the new size and "
+                                                "painted");
     add(QStringLiteral("first 図鑑で調べる on the start screen until the Step 3 screen is painted"), sameControls,
         bench::firstUse(bench::FirstUse::LookUpScreen, 7), 1.3,
         QStringLiteral("the click until the Step 3 screen is painted in a new window, the step screens' controls "
