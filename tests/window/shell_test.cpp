@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +79,7 @@ private slots:
     void stateCaptionsReadAsTheUserSeesThem_data();
     void stateCaptionsReadAsTheUserSeesThem();
     void menuBarOverflowArrowIsFusions();
+    void groupBoxFramesAreFusions();
 };
 
 void ShellTest::startsOnTheStartScreen()
@@ -424,6 +426,37 @@ void ShellTest::menuBarOverflowArrowIsFusions()
                 icon->paint(&painter, QRect(2, 2, 20, 20), Qt::AlignCenter, mode);
             }
             QCOMPARE(drawn, expected);
+        }
+    }
+}
+
+void ShellTest::groupBoxFramesAreFusions()
+{
+    // The program draws a group box's frame its own quicker way: pixel for
+    // pixel as Fusion does, over any background, titled or not, at any size
+    // and density.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QString &title : {QString(), QStringLiteral("画像一覧")}) {
+        for (const QSize size : {QSize(504, 176), QSize(489, 569), QSize(40, 30), QSize(12, 12)}) {
+            for (const qreal scale : {1.0, 2.0}) {
+                QImage drawn(size * scale, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(scale);
+                QImage expected = drawn;
+                for (auto [style, image] : {std::pair{QApplication::style(), &drawn}, std::pair{fusion.get(), &expected}}) {
+                    QGroupBox box(title);
+                    box.setStyle(style);
+                    box.resize(size);
+                    QPainter painter(image);
+                    // A background of many colours: the frame is drawn over it.
+                    QLinearGradient ground(0, 0, size.width(), size.height());
+                    ground.setColorAt(0, QColor(236, 244, 236));
+                    ground.setColorAt(1, QColor(40, 90, 200));
+                    painter.fillRect(QRect(QPoint(), size), ground);
+                    box.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+                }
+                QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 %2x%3 at %4")
+                                                           .arg(title).arg(size.width()).arg(size.height()).arg(scale)));
+            }
         }
     }
 }
