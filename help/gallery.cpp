@@ -13,24 +13,35 @@
 #include "platform/event_hook.h"
 #include "platform/folder_pictures.h"
 #include "platform/image_box.h"
+#include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
 
+#include <algorithm>
+
 using controls::make;
 
 void Form2::createGalleryPage(QWidget *client)
 {
+    constexpr int kWidth = 7095;
+    constexpr int kHeight = 8175;
+    GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
+    Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, kWidth, kHeight);
+    const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
+    // Room for a name of two lines under each picture.
+    const QSize grid(side + 24, side + 2 * Gallery->fontMetrics().lineSpacing() + 12);
+    // The thumbnails the view shows before it is scrolled are read first.
+    const int columns = std::max(1, twips::toPixels(kWidth) / grid.width());
+    const int rows = (twips::toPixels(kHeight) + grid.height() - 1) / grid.height();
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
     galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); },
-                                    [this] { return Image5->picture(); }, size, this);
+                                    [this] { return Image5->picture(); }, size, columns * rows, this);
     // Made as its tab is chosen, the first thumbnails are read while the
     // page is made.
     galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
-    GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
-    Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, 7095, 8175);
     Gallery->setViewMode(QListView::IconMode);
     Gallery->setMovement(QListView::Static);
     Gallery->setResizeMode(QListView::Adjust);
@@ -39,10 +50,8 @@ void Form2::createGalleryPage(QWidget *client)
     Gallery->setDragDropMode(QAbstractItemView::NoDragDrop);
     Gallery->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Gallery->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
     Gallery->setIconSize(QSize(side, side));
-    // Room for a name of two lines under each picture.
-    Gallery->setGridSize(QSize(side + 24, side + 2 * Gallery->fontMetrics().lineSpacing() + 12));
+    Gallery->setGridSize(grid);
     Gallery->setModel(galleryModel);
     GalleryFrame->hide();
 }

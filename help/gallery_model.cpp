@@ -1,5 +1,6 @@
 #include "help/gallery_model.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPainter>
@@ -23,6 +24,10 @@ constexpr int kBackgroundNice = 10;
 // and then lets the core go, at a cost of one part in twenty.
 constexpr int kWorkBeforeRestMs = 20;
 constexpr unsigned long kRestUs = 1000;
+// Comes after the paints that the thumbnails' delivery asked for, whose
+// priority is Qt::LowEventPriority.
+const QEvent::Type kReleaseLater = QEvent::Type(QEvent::registerEventType());
+constexpr int kAfterPaints = Qt::LowEventPriority - 1;
 
 // picture on a clear square of side logical pixels, standing on its bottom
 // edge and centred across: every name then stands on the same line. Drawn
@@ -69,8 +74,10 @@ void backgroundThread()
 } // namespace
 
 GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
-                           std::function<QImage()> notFound, thumbnailcache::Size size, QObject *parent)
-    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size)
+                           std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
+                           QObject *parent)
+    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size),
+      m_firstScreen(firstScreen)
 {
     m_notFoundPicture.set(std::move(notFound));
     m_blank = iconOf(onSquare(QImage(), sideShown()));
@@ -92,6 +99,7 @@ GalleryModel::~GalleryModel()
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
+        m_later.clear();
         m_queued.clear();
     }
     m_pool.waitForDone();
@@ -111,7 +119,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
         return *thumbnail;
     // On screen: before the rest.
     const QMutexLocker locker(&m_lock);
-    want(path, true);
+    want(path, Place::Front);
     startMore();
     return m_blank;
 }
@@ -184,34 +192,73 @@ void GalleryModel::queueListed()
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
+        m_later.clear();
         m_queued.clear();
+        m_laterReleased = false;
         if (m_active) {
-            for (const QString &path : std::as_const(m_rowPaths))
-                want(path, false);
+            for (int row = 0; row < m_rowPaths.size(); ++row)
+                want(m_rowPaths.at(row), row < m_firstScreen ? Place::Screen : Place::Later);
             startMore();
         }
     }
+    releaseLaterAfterPaint();
     if (thumbnailsReady())
         emit thumbnailsMade();
 }
 
-void GalleryModel::want(const QString &path, bool first) const
+void GalleryModel::want(const QString &path, Place place) const
 {
     if (path.isEmpty() || m_unreadable.contains(path) || m_inFlight.contains(path) || m_thumbnails.contains(path))
         return;
     // A path asked for again goes to the front; its later place is skipped.
-    if (first)
+    if (place == Place::Front)
         m_queue.push_front(path);
     else if (!m_queued.contains(path))
-        m_queue.push_back(path);
+        (place == Place::Screen ? m_queue : m_later).push_back(path);
     m_queued.insert(path);
+}
+
+bool GalleryModel::takeNext(QString *path)
+{
+    for (std::deque<QString> *queue : {&m_queue, m_laterReleased ? &m_later : nullptr}) {
+        while (queue && !queue->empty()) {
+            *path = queue->front();
+            queue->pop_front();
+            // A path asked for again was taken at its earlier place.
+            if (m_queued.remove(*path))
+                return true;
+        }
+    }
+    return false;
 }
 
 void GalleryModel::startMore() const
 {
     auto *self = const_cast<GalleryModel *>(this);
-    for (; m_running < m_pool.maxThreadCount() && !m_queue.empty(); ++m_running)
+    const bool work = !m_queue.empty() || (m_laterReleased && !m_later.empty());
+    for (; work && m_running < m_pool.maxThreadCount(); ++m_running)
         m_pool.start([self] { self->drain(); });
+}
+
+void GalleryModel::releaseLaterAfterPaint()
+{
+    {
+        const QMutexLocker locker(&m_lock);
+        if (m_laterReleased || m_releasePosted || !m_queue.empty() || !m_inFlight.isEmpty())
+            return;
+        m_releasePosted = true;
+    }
+    QCoreApplication::postEvent(this, new QEvent(kReleaseLater), kAfterPaints);
+}
+
+void GalleryModel::customEvent(QEvent *event)
+{
+    if (event->type() != kReleaseLater)
+        return QIdentityProxyModel::customEvent(event);
+    const QMutexLocker locker(&m_lock);
+    m_releasePosted = false;
+    m_laterReleased = true;
+    startMore();
 }
 
 void GalleryModel::drain()
@@ -220,12 +267,8 @@ void GalleryModel::drain()
     QElapsedTimer sinceRest;
     sinceRest.start();
     QMutexLocker locker(&m_lock);
-    while (!m_queue.empty()) {
-        const QString path = m_queue.front();
-        m_queue.pop_front();
-        // A path asked for again was taken at its earlier place.
-        if (!m_queued.remove(path))
-            continue;
+    QString path;
+    while (takeNext(&path)) {
         m_inFlight.insert(path);
         locker.unlock();
         const QImage thumbnail = thumbnailcache::thumbnail(path, m_size);
@@ -266,6 +309,7 @@ void GalleryModel::deliver()
         for (const int row : m_rowsOf.values(one.path))
             emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
+    releaseLaterAfterPaint();
     if (thumbnailsReady())
         emit thumbnailsMade();
 }

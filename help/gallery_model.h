@@ -3,8 +3,9 @@
 // with a thumbnail of its picture. The names are the list's own, so the
 // gallery follows every change of the list. Thumbnails come from the
 // desktop's thumbnail cache, read or made on every core; the window never
-// waits for them. The rows asked for (those on screen) are made first, then
-// the rest of the list, while the gallery is shown.
+// waits for them. The rows asked for (those on screen) are made first; the
+// rest of the list only once the window has painted those, while the gallery
+// is shown.
 
 #include "platform/lazy_picture.h"
 #include "platform/thumbnail_cache.h"
@@ -29,9 +30,11 @@ public:
     // empty for a row without one. notFound() draws what stands for a
     // picture missing or unreadable, when a row first needs it. Thumbnails
     // of size are shown at its normal size in logical pixels: the large
-    // ones serve screens of twice the density.
+    // ones serve screens of twice the density. firstScreen: how many rows
+    // the view shows before it is scrolled.
     GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
-                 std::function<QImage()> notFound, thumbnailcache::Size size, QObject *parent = nullptr);
+                 std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
+                 QObject *parent = nullptr);
     // Waits only for the pictures being decoded at this moment.
     ~GalleryModel() override;
 
@@ -49,6 +52,9 @@ public:
 signals:
     void thumbnailsMade();
 
+protected:
+    void customEvent(QEvent *event) override;
+
 private:
     // A thumbnail made on a decoding thread, drawn on its square; null for
     // a picture that cannot be read.
@@ -61,9 +67,16 @@ private:
     void listChanged();
     void ensureRowPaths() const;
     void queueListed();
-    // These two with m_lock held.
-    void want(const QString &path, bool first) const;
+    // Where a picture waits: before all others, after those on screen, or
+    // until the screen has been painted.
+    enum class Place { Front, Screen, Later };
+    // These with m_lock held.
+    void want(const QString &path, Place place) const;
+    bool takeNext(QString *path);
     void startMore() const;
+    // The rest of the list, once nothing on screen waits and the window has
+    // painted what came.
+    void releaseLaterAfterPaint();
     // On a decoding thread: makes thumbnails until the queue is empty.
     void drain();
     // The thumbnails made since the last delivery, into the view at once.
@@ -76,6 +89,7 @@ private:
     mutable QIcon m_notFound;
     QIcon m_blank;
     const thumbnailcache::Size m_size;
+    const int m_firstScreen;
     bool m_active = false;
     bool m_relistPending = false;
 
@@ -92,8 +106,13 @@ private:
     // itself, so none waits for the window between two; the queue stays
     // here, so that what comes on screen can go first.
     mutable QMutex m_lock;
-    // Pictures still to be done, those asked for on screen at the front.
+    // Pictures still to be done: those on screen, those asked for again at
+    // the front; and the rest of the list, which the threads take only once
+    // released: before, they would take the cores the window paints with.
     mutable std::deque<QString> m_queue;
+    mutable std::deque<QString> m_later;
+    bool m_laterReleased = false;
+    bool m_releasePosted = false;
     mutable QSet<QString> m_queued;
     mutable QSet<QString> m_inFlight;
     mutable int m_running = 0;
