@@ -1,9 +1,9 @@
 #include "app/program_look.h"
 
 #include "app/program_font.h"
+#include "platform/banded_paint.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,70 +14,13 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 
 namespace {
-
-// An icon read only when it is first drawn or measured. Reading Qt's own
-// icon files makes Qt load every picture format plug-in to look at them.
-class DeferredIconEngine : public QIconEngine {
-public:
-    explicit DeferredIconEngine(std::function<QIcon()> read)
-        : m_icon(std::make_shared<Deferred>(Deferred{std::move(read), {}}))
-    {
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        // As Qt's own picture icons draw: rect has the icon's own size.
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, icon().pixmap(rect.size(), scale, mode, state));
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        // size is in device pixels; the icon asks its engine for the same.
-        return icon().pixmap(QSizeF(size / scale).toSize(), scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return icon().isNull(); }
-    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
-
-private:
-    struct Deferred {
-        std::function<QIcon()> read;
-        QIcon icon;
-    };
-
-    const QIcon &icon()
-    {
-        if (m_icon->read) {
-            m_icon->icon = m_icon->read();
-            m_icon->read = nullptr;
-        }
-        return m_icon->icon;
-    }
-
-    std::shared_ptr<Deferred> m_icon;
-};
 
 // Fusion draws a group box's frame from a picture whose edges are 6 pixels
 // wide, and under a title the frame starts 3 pixels below the title's line.
 constexpr int kFusionFrameEdge = 6;
 constexpr int kFusionTitleGap = 3;
-// Qt draws fewer rows than this at once on the calling thread.
-constexpr int kRowsDrawnAlone = 95;
 
 // The one colour of the middle of Fusion's group-box frame picture; invalid
 // if its middle is not of one colour.
@@ -117,9 +60,11 @@ public:
     {
         if (icon != SP_ToolBarHorizontalExtensionButton || option)
             return QProxyStyle::standardIcon(icon, option, widget);
+        // Reading Qt's own icon files makes Qt load every picture format
+        // plug-in to look at them.
         const QPointer<ProgramStyle> style(const_cast<ProgramStyle *>(this));
         const QPointer<QWidget> by(const_cast<QWidget *>(widget));
-        return QIcon(new DeferredIconEngine([style, icon, by] {
+        return QIcon(new bandedpaint::IconEngine([style, icon, by] {
             return style ? style->QProxyStyle::standardIcon(icon, nullptr, by) : QIcon();
         }));
     }
@@ -144,8 +89,7 @@ private:
         const QRect inner = whole.adjusted(kFusionFrameEdge, top, -kFusionFrameEdge, -kFusionFrameEdge);
         if (!middle.isValid() || inner.isEmpty())
             return false;
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const int rowsAtOnce = std::max(1, int(kRowsDrawnAlone / scale));
+        const int rowsAtOnce = bandedpaint::rowsDrawnAlone(painter);
         for (int y = whole.top(); y <= whole.bottom(); y += rowsAtOnce) {
             const QRect band(whole.left(), y, whole.width(), std::min(rowsAtOnce, whole.bottom() + 1 - y));
             for (const QRect &edge : QRegion(band).subtracted(inner)) {

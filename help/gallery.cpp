@@ -11,7 +11,6 @@
 #include "help/gallery_model.h"
 #include "platform/controls.h"
 #include "platform/event_hook.h"
-#include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
 
@@ -91,11 +90,18 @@ QStringList Form2::listedPictures() const
     case Screen::Register:
         return listLines(List1);
     case Screen::LookUp: {
-        QStringList names;
-        names.reserve(List3->count());
-        for (int row = 0; row < List3->count(); ++row)
-            names << booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
-        return FolderPictures(openBookFolder()).paths(names);
+        // The names as the book gives them: listing the folder to find a
+        // name written in another case took a millisecond of the tab's
+        // click; the thumbnails' threads look for such a name instead.
+        QString folder = openBookFolder();
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        paths.reserve(List3->count());
+        for (int row = 0; row < List3->count(); ++row) {
+            const QString name = booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
+            paths << (name.isEmpty() ? QString() : folder + name);
+        }
+        return paths;
     }
     case Screen::Start:
     case Screen::Make:

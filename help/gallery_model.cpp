@@ -1,7 +1,11 @@
 #include "help/gallery_model.h"
 
+#include "platform/banded_paint.h"
+#include "platform/folder_pictures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
@@ -40,14 +44,16 @@ QImage onSquare(const QImage &picture, int side)
     square.fill(Qt::transparent);
     QPainter painter(&square);
     const QSizeF size = picture.deviceIndependentSize();
-    painter.drawImage(QPointF((side - size.width()) / 2, side - size.height()), picture);
+    const QPointF at((side - size.width()) / 2, side - size.height());
+    bandedpaint::drawInBands(&painter, QRectF(at, size).toAlignedRect(), [&] { painter.drawImage(at, picture); });
     painter.end();
     return square;
 }
 
 QIcon iconOf(QImage square)
 {
-    return QIcon(QPixmap::fromImage(std::move(square)));
+    // Drawn in bands: a thumbnail is taller than what Qt draws at once.
+    return QIcon(new bandedpaint::IconEngine([icon = QIcon(QPixmap::fromImage(std::move(square)))] { return icon; }));
 }
 
 int sideShown()
@@ -61,6 +67,16 @@ QImage shownAtSize(QImage thumbnail, thumbnailcache::Size size)
 {
     thumbnail.setDevicePixelRatio(double(thumbnailcache::pixels(size)) / sideShown());
     return thumbnail;
+}
+
+// The picture a path names: the file of that name in another case when no
+// file has the name itself, as a book made on Windows may name it.
+QString pictureOnDisk(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QFileInfo named(path);
+    return FolderPictures(named.path()).path(named.fileName());
 }
 
 // The decoding threads give way to the window's own: a thumbnail may come a
@@ -271,7 +287,7 @@ void GalleryModel::drain()
     while (takeNext(&path)) {
         m_inFlight.insert(path);
         locker.unlock();
-        const QImage thumbnail = thumbnailcache::thumbnail(path, m_size);
+        const QImage thumbnail = thumbnailcache::thumbnail(pictureOnDisk(path), m_size);
         Made made{path, thumbnail.isNull() ? QImage() : onSquare(shownAtSize(thumbnail, m_size), sideShown())};
         if (sinceRest.hasExpired(kWorkBeforeRestMs)) {
             QThread::usleep(kRestUs);

@@ -1,5 +1,7 @@
 #include "platform/image_box.h"
 
+#include "platform/banded_paint.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,7 +36,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), image);
+    bandedpaint::drawInBands(&painter, rect(), [&] { painter.drawImage(rect(), image); });
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

@@ -32,6 +32,9 @@ struct Bird {
     const char *file;   // empty: the record names no picture
     const char *place;
     QColor colour;      // invalid: the file is missing
+    // The file's name on disk, when it differs from the record's in case
+    // (a book made on Windows): the picture all the same.
+    const char *onDisk = nullptr;
 };
 
 const Bird kBirds[] = {
@@ -41,7 +44,13 @@ const Bird kBirds[] = {
     {"メジロ", "d.jpg", "林の中", QColor()},
     {"モズ", "", "原っぱ", QColor()},
     {"ミサゴ", "f.bmp", "海辺", QColor(220, 200, 30)},
+    {"カワセミ", "G.JPG", "林の中", QColor(30, 150, 200), "g.jpg"},
 };
+
+QString fileOnDisk(const Bird &bird)
+{
+    return QString::fromUtf8(bird.onDisk ? bird.onDisk : bird.file);
+}
 
 QString galleryName(Form2 &w, int row)
 {
@@ -94,7 +103,7 @@ void GalleryTest::init()
             continue;
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(bird.colour);
-        QVERIFY(picture.save(dir->filePath(bird.file)));
+        QVERIFY(picture.save(dir->filePath(fileOnDisk(bird))));
     }
     writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(lines));
     // A thumbnail cache of the test's own.
@@ -206,7 +215,7 @@ void GalleryTest::followsPicksTheResetAndTheSearch()
     verifyGalleryMatchesList(w);
 
     click(&w, "Command10");
-    QCOMPARE(w.List1->count(), 6);
+    QCOMPARE(w.List1->count(), int(std::size(kBirds)));
     verifyGalleryMatchesList(w);
 }
 
@@ -220,7 +229,7 @@ void GalleryTest::thumbnailsGoIntoTheDesktopCache()
     QStringList expected;
     for (const Bird &bird : kBirds)
         if (bird.colour.isValid())
-            expected << QFileInfo(thumbnailcache::thumbnailPathOf(dir->filePath(bird.file),
+            expected << QFileInfo(thumbnailcache::thumbnailPathOf(dir->filePath(fileOnDisk(bird)),
                                                                   thumbnailcache::Size::Normal)).fileName();
     expected.sort();
     QCOMPARE(normal.entryList(QDir::Files, QDir::Name), expected);
