@@ -217,6 +217,9 @@ void Form2::createStepControls(QWidget *client)
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text1[i] = make<QLineEdit>(Frame1, indexed("Text1", i), column + 400, top, 1480, 360);
         Combo1[i] = make<QComboBox>(Frame1, indexed("Combo1", i), column + 1920, top, 1780, 360);
+        // Green, as every step screen shows them first: coloured before
+        // their lists and line edits are made, the colour costs nothing.
+        colors::setBackColor(Combo1[i], colors::kGreen);
     }
 
     Command3 = make<QPushButton>(client, "Command3", 120, 8160, 1800, 560);

@@ -115,7 +115,10 @@ void Form2::hideStartScreen()
 void Form2::greenItemValues()
 {
     for (QComboBox *combo : Combo1)
-        colors::setBackColor(combo, colors::kGreen);
+        // A box green already keeps its palette: setting it again makes Qt
+        // go through the box's children.
+        if (colors::backColor(combo) != colors::kGreen)
+            colors::setBackColor(combo, colors::kGreen);
 }
 
 void Form2::colourItemValues()
