@@ -285,6 +285,9 @@ QWidget *bareLike(const QWidget *control, QWidget *window)
         made = new QWidget(window);
     }
     made->setFont(control->font());
+    // In the same colours, where the program gives a control its own.
+    if (control->testAttribute(Qt::WA_SetPalette))
+        made->setPalette(control->palette());
     made->setGeometry(QRect(control->mapTo(control->window(), QPoint()), control->size()));
     return made;
 }
