@@ -73,8 +73,6 @@ QImage shownAtSize(QImage thumbnail, thumbnailcache::Size size)
 // file has the name itself, as a book made on Windows may name it.
 QString pictureOnDisk(const QString &path)
 {
-    if (QFileInfo::exists(path))
-        return path;
     const QFileInfo named(path);
     return FolderPictures(named.path()).path(named.fileName());
 }
