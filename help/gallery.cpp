@@ -18,10 +18,53 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
+#include <QScreen>
 
 #include <algorithm>
 
 using controls::make;
+
+namespace {
+
+// The part of widget on the screens, in its own coordinates: a window
+// larger than its screen leaves some of it off.
+QRect partOnScreen(const QWidget *widget)
+{
+    const QRect desktop = widget->screen()->virtualGeometry();
+    const QRect part = widget->rect() & QRect(widget->mapFromGlobal(desktop.topLeft()), desktop.size());
+    return part.isEmpty() ? widget->rect() : part;
+}
+
+// The rows whose squares are on screen, first to last.
+QList<int> rowsOnScreen(const QListView *gallery)
+{
+    const QRect shown = partOnScreen(gallery->viewport());
+    const QAbstractItemModel *model = gallery->model();
+    const auto rectOf = [&](int row) { return gallery->visualRect(model->index(row, 0)); };
+    // The squares fill the view line by line in the order of the rows: the
+    // first line on screen is found by halving.
+    int first = 0;
+    for (int count = model->rowCount(); count > 0;) {
+        const int half = count / 2;
+        if (rectOf(first + half).bottom() < shown.top()) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    QList<int> rows;
+    for (int row = first; row < model->rowCount(); ++row) {
+        const QRect rect = rectOf(row);
+        if (rect.top() > shown.bottom())
+            break;
+        if (rect.intersects(shown))
+            rows << row;
+    }
+    return rows;
+}
+
+} // namespace
 
 void Form2::createGalleryPage(QWidget *client)
 {
@@ -32,9 +75,12 @@ void Form2::createGalleryPage(QWidget *client)
     const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
     // Room for a name of two lines under each picture.
     const QSize grid(side + 24, side + 2 * Gallery->fontMetrics().lineSpacing() + 12);
-    // The thumbnails the view shows before it is scrolled are read first.
-    const int columns = std::max(1, twips::toPixels(kWidth) / grid.width());
-    const int rows = (twips::toPixels(kHeight) + grid.height() - 1) / grid.height();
+    // The thumbnails on screen before the view is scrolled are read first.
+    const QSize shown = partOnScreen(Gallery).size();
+    const auto across = [](int length, int step) { return (length + step - 1) / step; };
+    const int columns = std::clamp(across(shown.width(), grid.width()), 1,
+                                   std::max(1, twips::toPixels(kWidth) / grid.width()));
+    const int rows = across(shown.height(), grid.height());
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
     galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); },
                                     [this] { return Image5->picture(); }, size, columns * rows, this);
@@ -68,6 +114,12 @@ void Form2::connectGallery()
             return false;
         Gallery_Click(Gallery->currentIndex().row());
         return true;
+    });
+    // What comes on screen is made first, as it is painted.
+    new EventHook(Gallery->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::Paint)
+            galleryModel->showRows(rowsOnScreen(Gallery));
+        return false;
     });
     // The entry chosen in List1 is the picture chosen here.
     const auto chooseRow = [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); };

@@ -131,11 +131,17 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
         return notFoundIcon();
     if (const QIcon *thumbnail = m_thumbnails.object(path))
         return *thumbnail;
-    // On screen: before the rest.
-    const QMutexLocker locker(&m_lock);
-    want(path, Place::Front);
-    startMore();
     return m_blank;
+}
+
+void GalleryModel::showRows(const QList<int> &rows)
+{
+    ensureRowPaths();
+    const QMutexLocker locker(&m_lock);
+    // Each goes to the front, so the last row is put there first.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        want(m_rowPaths.value(*row), Place::Front);
+    startMore();
 }
 
 const QIcon &GalleryModel::notFoundIcon() const

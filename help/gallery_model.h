@@ -3,9 +3,8 @@
 // with a thumbnail of its picture. The names are the list's own, so the
 // gallery follows every change of the list. Thumbnails come from the
 // desktop's thumbnail cache, read or made on every core; the window never
-// waits for them. The rows asked for (those on screen) are made first; the
-// rest of the list only once the window has painted those, while the gallery
-// is shown.
+// waits for them. The rows on screen are made first; the rest of the list
+// only once the window has painted those, while the gallery is shown.
 
 #include "platform/lazy_picture.h"
 #include "platform/thumbnail_cache.h"
@@ -40,6 +39,9 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override;
 
+    // The rows on screen, in the order they are read: their thumbnails are
+    // made before all others, made again if they have left the memory.
+    void showRows(const QList<int> &rows);
     // While shown, every listed picture's thumbnail is made; hidden, the
     // pictures not yet begun are left.
     void setActive(bool active);
