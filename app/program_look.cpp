@@ -4,14 +4,17 @@
 #include "platform/banded_paint.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -22,12 +25,14 @@ namespace {
 constexpr int kFusionFrameEdge = 6;
 constexpr int kFusionTitleGap = 3;
 
+const QString kFusionFramePicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+
 // The one colour of the middle of Fusion's group-box frame picture; invalid
 // if its middle is not of one colour.
 QColor groupBoxMiddle()
 {
     static const QColor middle = [] {
-        const QImage frame(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        const QImage frame(kFusionFramePicture);
         const QRect inner = frame.rect().adjusted(kFusionFrameEdge, kFusionFrameEdge, -kFusionFrameEdge,
                                                   -kFusionFrameEdge);
         if (inner.isEmpty())
@@ -75,33 +80,42 @@ private:
     // waits for it; while other threads keep the cores, that wait takes far
     // longer than the drawing. The picture's middle, one faint colour, is
     // filled instead, and the box is drawn in bands of fewer rows, Fusion
-    // drawing the edges in each. False when the picture's middle is not of
+    // the edges drawn in each from the picture. Fusion reads its picture by
+    // name at each drawing, and finding it by name looks up the time of the
+    // file; here it is read once. False when the picture's middle is not of
     // one colour.
     bool drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
     {
         const QColor middle = groupBoxMiddle();
-        // The middle starts no higher than Fusion's does under a title; above
-        // it, Fusion draws all.
-        const int top = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                 option->fontMetrics.height())
-                        + kFusionTitleGap + kFusionFrameEdge;
+        // Fusion's frame starts a little below the title's line; a box
+        // without a title or check box has no such line.
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        const int titleLine = box && !box->isCheckable() && box->title().isEmpty()
+                                  ? 0
+                                  : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
         const QRect &whole = option->rect;
-        const QRect inner = whole.adjusted(kFusionFrameEdge, top, -kFusionFrameEdge, -kFusionFrameEdge);
+        const QRect frame = whole.adjusted(0, titleLine + kFusionTitleGap, 0, 0);
+        const QRect inner = frame.adjusted(kFusionFrameEdge, kFusionFrameEdge, -kFusionFrameEdge, -kFusionFrameEdge);
         if (!middle.isValid() || inner.isEmpty())
             return false;
+        if (m_framePicture.isNull())
+            m_framePicture = QPixmap(kFusionFramePicture);
+        const QMargins edges(kFusionFrameEdge, kFusionFrameEdge, kFusionFrameEdge, kFusionFrameEdge);
         const int rowsAtOnce = bandedpaint::rowsDrawnAlone(painter);
         for (int y = whole.top(); y <= whole.bottom(); y += rowsAtOnce) {
             const QRect band(whole.left(), y, whole.width(), std::min(rowsAtOnce, whole.bottom() + 1 - y));
             for (const QRect &edge : QRegion(band).subtracted(inner)) {
                 painter->save();
                 painter->setClipRect(edge, Qt::IntersectClip);
-                QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+                qDrawBorderPixmap(painter, frame, edges, m_framePicture);
                 painter->restore();
             }
             painter->fillRect(band & inner, middle);
         }
         return true;
     }
+
+    mutable QPixmap m_framePicture;
 };
 
 } // namespace
