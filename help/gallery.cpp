@@ -82,7 +82,7 @@ void Form2::createGalleryPage(QWidget *client)
                                    std::max(1, twips::toPixels(kWidth) / grid.width()));
     const int rows = across(shown.height(), grid.height());
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
-    galleryModel = new GalleryModel(List1->model(), [this] { return listedPictures(); },
+    galleryModel = new GalleryModel(List1->model(), [this](int first, int count) { return listedPictures(first, count); },
                                     [this] { return Image5->picture(); }, size, columns * rows, this);
     // Made as its tab is chosen, the first thumbnails are read while the
     // page is made.
@@ -135,12 +135,12 @@ void Form2::Gallery_Click(int row)
     List1_Click(row);
 }
 
-QStringList Form2::listedPictures() const
+QStringList Form2::listedPictures(int first, int count) const
 {
     QStringList paths;
     switch (ScreenMode) {
     case Screen::Register:
-        return listLines(List1);
+        return listLines(List1).mid(first, count);
     case Screen::LookUp: {
         // The names as the book gives them: listing the folder to find a
         // name written in another case took a millisecond of the tab's
@@ -148,8 +148,8 @@ QStringList Form2::listedPictures() const
         QString folder = openBookFolder();
         if (!folder.endsWith(u'/'))
             folder += u'/';
-        paths.reserve(List3->count());
-        for (int row = 0; row < List3->count(); ++row) {
+        const int past = first + std::clamp(count, 0, std::max(0, List3->count() - first));
+        for (int row = first; row < past; ++row) {
             const QString name = booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
             paths << (name.isEmpty() ? QString() : folder + name);
         }
@@ -160,7 +160,7 @@ QStringList Form2::listedPictures() const
         break;
     }
     // No pictures: every entry shows the not-found picture.
-    for (int row = 0; row < List1->count(); ++row)
+    for (int row = first; row < first + std::clamp(count, 0, std::max(0, List1->count() - first)); ++row)
         paths << QString();
     return paths;
 }

@@ -30,7 +30,7 @@ constexpr int kWorkBeforeRestMs = 20;
 constexpr unsigned long kRestUs = 1000;
 // Comes after the paints that the thumbnails' delivery asked for, whose
 // priority is Qt::LowEventPriority.
-const QEvent::Type kReleaseLater = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type kQueueRest = QEvent::Type(QEvent::registerEventType());
 constexpr int kAfterPaints = Qt::LowEventPriority - 1;
 
 // picture on a clear square of side logical pixels, standing on its bottom
@@ -87,7 +87,7 @@ void backgroundThread()
 
 } // namespace
 
-GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
+GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList(int first, int count)> listedPictures,
                            std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
                            QObject *parent)
     : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size),
@@ -113,7 +113,6 @@ GalleryModel::~GalleryModel()
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
-        m_later.clear();
         m_queued.clear();
     }
     m_pool.waitForDone();
@@ -125,8 +124,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
         return QIdentityProxyModel::data(index, Qt::DisplayRole);
     if (role != Qt::DecorationRole)
         return QIdentityProxyModel::data(index, role);
-    ensureRowPaths();
-    const QString path = m_rowPaths.value(index.row());
+    const QString path = pathOfRow(index.row());
     if (path.isEmpty() || m_unreadable.contains(path))
         return notFoundIcon();
     if (const QIcon *thumbnail = m_thumbnails.object(path))
@@ -136,7 +134,10 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
 
 void GalleryModel::showRows(const QList<int> &rows)
 {
-    ensureRowPaths();
+    m_shownRows = rows;
+    if (rows.isEmpty())
+        return;
+    ensureRowPaths(*std::max_element(rows.begin(), rows.end()) + 1);
     const QMutexLocker locker(&m_lock);
     // Each goes to the front, so the last row is put there first.
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
@@ -168,13 +169,12 @@ void GalleryModel::setActive(bool active)
 bool GalleryModel::thumbnailsReady() const
 {
     const QMutexLocker locker(&m_lock);
-    return m_queued.isEmpty() && m_inFlight.isEmpty();
+    return !m_restWaits && m_queued.isEmpty() && m_inFlight.isEmpty();
 }
 
 bool GalleryModel::thumbnailShown(int row) const
 {
-    ensureRowPaths();
-    const QString path = m_rowPaths.value(row);
+    const QString path = pathOfRow(row);
     return path.isEmpty() || m_unreadable.contains(path) || m_thumbnails.contains(path);
 }
 
@@ -193,35 +193,46 @@ void GalleryModel::listChanged()
     });
 }
 
-void GalleryModel::ensureRowPaths() const
+void GalleryModel::ensureRowPaths(int rows) const
 {
-    if (!m_rowPathsStale)
+    if (m_rowPathsStale) {
+        m_rowPathsStale = false;
+        m_rowPathsWhole = false;
+        m_rowPaths.clear();
+    }
+    if (m_rowPathsWhole || rows <= m_rowPaths.size())
         return;
-    m_rowPathsStale = false;
-    m_rowPaths = m_listedPictures();
-    m_rowsOf.clear();
-    for (int row = 0; row < m_rowPaths.size(); ++row)
-        if (!m_rowPaths.at(row).isEmpty())
-            m_rowsOf.insert(m_rowPaths.at(row), row);
+    const int known = int(m_rowPaths.size());
+    m_rowPaths += m_listedPictures(known, rows - known);
+    m_rowPathsWhole = m_rowPaths.size() < rows;
+}
+
+QString GalleryModel::pathOfRow(int row) const
+{
+    // A row outside those worked out is looked at alone: a view sizing
+    // its squares by the last row's would otherwise work out all.
+    ensureRowPaths(0);
+    if (row < m_rowPaths.size() || m_rowPathsWhole)
+        return m_rowPaths.value(row);
+    return m_listedPictures(row, 1).value(0);
 }
 
 void GalleryModel::queueListed()
 {
     if (m_active)
-        ensureRowPaths();
+        ensureRowPaths(m_firstScreen);
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
-        m_later.clear();
         m_queued.clear();
-        m_laterReleased = false;
+        m_restWaits = m_active;
         if (m_active) {
-            for (int row = 0; row < m_rowPaths.size(); ++row)
-                want(m_rowPaths.at(row), row < m_firstScreen ? Place::Screen : Place::Later);
+            for (int row = 0; row < std::min<qsizetype>(m_firstScreen, m_rowPaths.size()); ++row)
+                want(m_rowPaths.at(row), Place::Back);
             startMore();
         }
     }
-    releaseLaterAfterPaint();
+    queueRestAfterPaint();
     if (thumbnailsReady())
         emit thumbnailsMade();
 }
@@ -234,20 +245,18 @@ void GalleryModel::want(const QString &path, Place place) const
     if (place == Place::Front)
         m_queue.push_front(path);
     else if (!m_queued.contains(path))
-        (place == Place::Screen ? m_queue : m_later).push_back(path);
+        m_queue.push_back(path);
     m_queued.insert(path);
 }
 
 bool GalleryModel::takeNext(QString *path)
 {
-    for (std::deque<QString> *queue : {&m_queue, m_laterReleased ? &m_later : nullptr}) {
-        while (queue && !queue->empty()) {
-            *path = queue->front();
-            queue->pop_front();
-            // A path asked for again was taken at its earlier place.
-            if (m_queued.remove(*path))
-                return true;
-        }
+    while (!m_queue.empty()) {
+        *path = m_queue.front();
+        m_queue.pop_front();
+        // A path asked for again was taken at its earlier place.
+        if (m_queued.remove(*path))
+            return true;
     }
     return false;
 }
@@ -255,30 +264,43 @@ bool GalleryModel::takeNext(QString *path)
 void GalleryModel::startMore() const
 {
     auto *self = const_cast<GalleryModel *>(this);
-    const bool work = !m_queue.empty() || (m_laterReleased && !m_later.empty());
-    for (; work && m_running < m_pool.maxThreadCount(); ++m_running)
+    for (; !m_queue.empty() && m_running < m_pool.maxThreadCount(); ++m_running)
         m_pool.start([self] { self->drain(); });
 }
 
-void GalleryModel::releaseLaterAfterPaint()
+void GalleryModel::queueRestAfterPaint()
 {
     {
         const QMutexLocker locker(&m_lock);
-        if (m_laterReleased || m_releasePosted || !m_queue.empty() || !m_inFlight.isEmpty())
+        if (!m_restWaits || m_restPosted || !m_queue.empty() || !m_inFlight.isEmpty())
             return;
-        m_releasePosted = true;
+        m_restPosted = true;
     }
-    QCoreApplication::postEvent(this, new QEvent(kReleaseLater), kAfterPaints);
+    QCoreApplication::postEvent(this, new QEvent(kQueueRest), kAfterPaints);
 }
 
 void GalleryModel::customEvent(QEvent *event)
 {
-    if (event->type() != kReleaseLater)
+    if (event->type() != kQueueRest)
         return QIdentityProxyModel::customEvent(event);
-    const QMutexLocker locker(&m_lock);
-    m_releasePosted = false;
-    m_laterReleased = true;
-    startMore();
+    {
+        const QMutexLocker locker(&m_lock);
+        m_restPosted = false;
+    }
+    if (!m_restWaits)
+        return;
+    // Worked out only now: a long list's pictures took a part of the
+    // first screen's time.
+    ensureRowPaths();
+    {
+        const QMutexLocker locker(&m_lock);
+        m_restWaits = false;
+        for (const QString &path : std::as_const(m_rowPaths))
+            want(path, Place::Back);
+        startMore();
+    }
+    if (thumbnailsReady())
+        emit thumbnailsMade();
 }
 
 void GalleryModel::drain()
@@ -317,19 +339,24 @@ void GalleryModel::deliver()
         for (const Made &one : made)
             m_inFlight.remove(one.path);
     }
-    // Where the records are listed now: the list may have changed meanwhile.
-    ensureRowPaths();
+    QSet<QString> paths;
     for (Made &one : made) {
+        paths.insert(one.path);
         if (one.square.isNull()) {
             m_unreadable.insert(one.path);
         } else {
             const int kiB = std::max<int>(1, one.square.sizeInBytes() / 1024);
             m_thumbnails.insert(one.path, new QIcon(iconOf(std::move(one.square))), kiB);
         }
-        for (const int row : m_rowsOf.values(one.path))
-            emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
     }
-    releaseLaterAfterPaint();
+    // Only the rows on screen are painted again; the others show what came
+    // when they come on screen. Their pictures are those listed now: the
+    // list may have changed meanwhile.
+    ensureRowPaths(0);
+    for (const int row : std::as_const(m_shownRows))
+        if (paths.contains(m_rowPaths.value(row)))
+            emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    queueRestAfterPaint();
     if (thumbnailsReady())
         emit thumbnailsMade();
 }

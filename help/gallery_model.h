@@ -13,25 +13,26 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QImage>
-#include <QMultiHash>
 #include <QMutex>
 #include <QSet>
 #include <QThreadPool>
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class GalleryModel : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    // listedPictures(): the path of the picture of each of the list's rows,
-    // empty for a row without one. notFound() draws what stands for a
+    // listedPictures(first, count): the path of the picture of each of the
+    // list's rows from first, count of them at most, empty for a row
+    // without one. notFound() draws what stands for a
     // picture missing or unreadable, when a row first needs it. Thumbnails
     // of size are shown at its normal size in logical pixels: the large
     // ones serve screens of twice the density. firstScreen: how many rows
     // the view shows before it is scrolled.
-    GalleryModel(QAbstractItemModel *list, std::function<QStringList()> listedPictures,
+    GalleryModel(QAbstractItemModel *list, std::function<QStringList(int first, int count)> listedPictures,
                  std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
                  QObject *parent = nullptr);
     // Waits only for the pictures being decoded at this moment.
@@ -67,24 +68,27 @@ private:
 
     const QIcon &notFoundIcon() const;
     void listChanged();
-    void ensureRowPaths() const;
+    // The pictures of the list's first rows worked out, of all by default.
+    void ensureRowPaths(int rows = std::numeric_limits<int>::max()) const;
+    QString pathOfRow(int row) const;
+    // The first screen's pictures at once; the rest of the list once the
+    // window has painted those.
     void queueListed();
-    // Where a picture waits: before all others, after those on screen, or
-    // until the screen has been painted.
-    enum class Place { Front, Screen, Later };
+    // Where a picture waits: before all others, or after them.
+    enum class Place { Front, Back };
     // These with m_lock held.
     void want(const QString &path, Place place) const;
     bool takeNext(QString *path);
     void startMore() const;
     // The rest of the list, once nothing on screen waits and the window has
     // painted what came.
-    void releaseLaterAfterPaint();
+    void queueRestAfterPaint();
     // On a decoding thread: makes thumbnails until the queue is empty.
     void drain();
     // The thumbnails made since the last delivery, into the view at once.
     void deliver();
 
-    std::function<QStringList()> m_listedPictures;
+    std::function<QStringList(int first, int count)> m_listedPictures;
     // Icons, so that every picture is centred in a square of the same size
     // and the names stand on one line.
     LazyPicture m_notFoundPicture;
@@ -95,10 +99,13 @@ private:
     bool m_active = false;
     bool m_relistPending = false;
 
-    // The listed rows' pictures, worked out once after each change of the list.
+    // The listed rows' pictures, worked out after each change of the list:
+    // those of the first rows, then of all.
     mutable bool m_rowPathsStale = true;
+    mutable bool m_rowPathsWhole = false;
     mutable QStringList m_rowPaths;
-    mutable QMultiHash<QString, int> m_rowsOf;
+    // The rows on screen when the view was last painted.
+    QList<int> m_shownRows;
 
     // Thumbnails in memory, the most recently made kept (their cost is in KiB).
     mutable QCache<QString, QIcon> m_thumbnails;
@@ -109,12 +116,11 @@ private:
     // here, so that what comes on screen can go first.
     mutable QMutex m_lock;
     // Pictures still to be done: those on screen, those asked for again at
-    // the front; and the rest of the list, which the threads take only once
-    // released: before, they would take the cores the window paints with.
+    // the front. The rest of the list waits until the first screen is
+    // painted: before, it would take the cores the window paints with.
     mutable std::deque<QString> m_queue;
-    mutable std::deque<QString> m_later;
-    bool m_laterReleased = false;
-    bool m_releasePosted = false;
+    bool m_restWaits = false;
+    bool m_restPosted = false;
     mutable QSet<QString> m_queued;
     mutable QSet<QString> m_inFlight;
     mutable int m_running = 0;
