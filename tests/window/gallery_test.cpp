@@ -79,6 +79,7 @@ private slots:
     void arrowKeysMoveAndEnterShows();
     void followsPicksTheResetAndTheSearch();
     void thumbnailsGoIntoTheDesktopCache();
+    void aListLongerThanTheScreenComesWhole();
 
 private:
     // The book listed on the look-up screen and the gallery's tab chosen.
@@ -233,6 +234,38 @@ void GalleryTest::thumbnailsGoIntoTheDesktopCache()
                                                                   thumbnailcache::Size::Normal)).fileName();
     expected.sort();
     QCOMPARE(normal.entryList(QDir::Files, QDir::Name), expected);
+}
+
+void GalleryTest::aListLongerThanTheScreenComesWhole()
+{
+    // Far more records than the first screen shows: the rest of the list
+    // comes after that screen, and scrolled to, the last show their own
+    // pictures.
+    constexpr int kRecords = 70;
+    const auto colourOf = [](int n) { return QColor(n * 3, 250 - n * 3, (n * 53) % 256); };
+    QStringList lines = kItems;
+    for (int n = 0; n < kRecords; ++n) {
+        const QString file = QStringLiteral("n%1.png").arg(n);
+        lines << recordLine(n + 1, "\u3000", file, QStringLiteral("鳥%1").arg(n), {"原っぱ"});
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(colourOf(n));
+        QVERIFY(picture.save(dir->filePath(file)));
+    }
+    writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(lines));
+    Form2 w;
+    showGallery(w);
+    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    QCOMPARE(w.galleryModel->rowCount(), kRecords);
+
+    auto *gallery = control<QListView>(&w, "Gallery");
+    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    pressKey(Qt::Key_End);
+    const QRect last = gallery->visualRect(w.galleryModel->index(kRecords - 1, 0));
+    QVERIFY(gallery->viewport()->rect().contains(last));
+    for (int n = 0; n < kRecords; ++n) {
+        QCOMPARE(galleryName(w, n), QStringLiteral("鳥%1").arg(n));
+        QVERIFY2(near(thumbnailOf(w, n).pixelColor(64, 127), colourOf(n)), qPrintable(galleryName(w, n)));
+    }
 }
 
 QTEST_MAIN(GalleryTest)
