@@ -341,6 +341,8 @@ Pair openBook(const BenchBook &book, int runs)
         records->hide();
         bare.show();
         settle();
+        // As long idle as the program's window, under the dialog, was.
+        QTest::qWait(kReadingMs);
         limit << elapsedMs([&] {
             const QStringList lines = readBookLines(book.bookPath);
             for (int i = 0; i < kItems; ++i)

@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     };
     add(QStringLiteral("open the book"),
         QStringLiteral("read, decode, split, fill a hidden list and ten value boxes, paint a bare window with the same "
-                       "controls"),
+                       "controls, after the same idle time"),
         bench::openBook(book, 7), 1.25,
         QStringLiteral("the press on the open dialog's 開く until the Step 3 screen is painted with the book open (the "
                        "dialog leaving, the book read, its records and values filled in, the stamp of a shared book); "

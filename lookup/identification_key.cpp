@@ -4,10 +4,10 @@
 #include "book/book_lines.h"
 #include "lookup/look_up_rules.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace idkey {
 namespace {
@@ -62,16 +62,33 @@ int bestNextItem(const QStringList &recordLines)
 {
     if (recordLines.size() < 2)
         return -1;
-    // The values as views into the lines: a list of a thousand records is
-    // grouped without copying a value.
-    std::array<QHash<QStringView, int>, bookfile::kItemCount> groups;
+    // An item has a handful of values: each is found among those met so far
+    // by its length and first letter before it is compared whole, which
+    // takes less than hashing it. The values are views into the lines: a
+    // list of a thousand records is grouped without copying a value.
+    struct Group {
+        QStringView value;
+        int size = 0;
+    };
+    std::array<std::vector<Group>, bookfile::kItemCount> groups;
+    for (std::vector<Group> &item : groups)
+        item.reserve(16);
     for (const QString &line : recordLines) {
         qsizetype start = 0;
         for (int position = 0; position < booklines::kRecordValueCount; ++position) {
             const qsizetype comma = line.indexOf(u',', start);
             const QStringView value = comma < 0 ? QStringView() : QStringView(line).mid(start, comma - start);
-            if (position >= booklines::kFirstValue)
-                ++groups[position - booklines::kFirstValue][value];
+            if (position >= booklines::kFirstValue) {
+                std::vector<Group> &item = groups[position - booklines::kFirstValue];
+                const auto same = std::find_if(item.begin(), item.end(), [&](const Group &group) {
+                    return group.value.size() == value.size()
+                           && (value.isEmpty() || group.value.front() == value.front()) && group.value == value;
+                });
+                if (same == item.end())
+                    item.push_back({value, 1});
+                else
+                    ++same->size;
+            }
             start = comma < 0 ? line.size() : comma + 1;
         }
     }
@@ -80,8 +97,8 @@ int bestNextItem(const QStringList &recordLines)
     const double total = recordLines.size();
     for (int item = 0; item < bookfile::kItemCount; ++item) {
         double entropy = 0;
-        for (const int size : std::as_const(groups[item])) {
-            const double share = size / total;
+        for (const Group &group : groups[item]) {
+            const double share = group.size / total;
             entropy -= share * std::log2(share);
         }
         // A single group (every line alike) has no entropy and is never best.
