@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <utility>
+
 void Form2::Combo1_Click(int index, int entry)
 {
     if (ScreenMode == Screen::Make)
@@ -23,9 +25,12 @@ void Form2::Combo1_Click(int index, int entry)
         if (FilterApplied) {
             // From the second pick on, the previous result is the base, so
             // successive picks combine: a record must contain all of them.
-            base = listLines(List3);
-            List2->clear();
-            List2->addItems(base);
+            // The two hidden lists trade places, names and all, rather than
+            // the result's lines being copied item by item into List2.
+            std::swap(List2, List3);
+            List2->setObjectName(QStringLiteral("List2"));
+            List3->setObjectName(QStringLiteral("List3"));
+            base = listLines(List2);
         } else {
             base = listLines(List2);
             FilterApplied = true;
