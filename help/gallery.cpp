@@ -160,7 +160,8 @@ QStringList Form2::listedPictures(int first, int count) const
         break;
     }
     // No pictures: every entry shows the not-found picture.
-    for (int row = first; row < first + std::clamp(count, 0, std::max(0, List1->count() - first)); ++row)
+    const int past = first + std::clamp(count, 0, std::max(0, List1->count() - first));
+    for (int row = first; row < past; ++row)
         paths << QString();
     return paths;
 }
