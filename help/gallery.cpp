@@ -26,19 +26,19 @@ using controls::make;
 
 namespace {
 
-// The part of widget on the screens, in its own coordinates: a window
+// The part of rect, in widget's coordinates, on the screens: a window
 // larger than its screen leaves some of it off.
-QRect partOnScreen(const QWidget *widget)
+QRect partOnScreen(const QWidget *widget, const QRect &rect)
 {
     const QRect desktop = widget->screen()->virtualGeometry();
-    const QRect part = widget->rect() & QRect(widget->mapFromGlobal(desktop.topLeft()), desktop.size());
-    return part.isEmpty() ? widget->rect() : part;
+    const QRect part = rect & QRect(widget->mapFromGlobal(desktop.topLeft()), desktop.size());
+    return part.isEmpty() ? rect : part;
 }
 
 // The rows whose squares are on screen, first to last.
 QList<int> rowsOnScreen(const QListView *gallery)
 {
-    const QRect shown = partOnScreen(gallery->viewport());
+    const QRect shown = partOnScreen(gallery->viewport(), gallery->viewport()->rect());
     const QAbstractItemModel *model = gallery->model();
     const auto rectOf = [&](int row) { return gallery->visualRect(model->index(row, 0)); };
     // The squares fill the view line by line in the order of the rows: the
@@ -68,25 +68,34 @@ QList<int> rowsOnScreen(const QListView *gallery)
 
 void Form2::createGalleryPage(QWidget *client)
 {
+    constexpr int kLeft = 120;
+    constexpr int kTop = 240;
     constexpr int kWidth = 7095;
     constexpr int kHeight = 8175;
     GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
-    Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, kWidth, kHeight);
     const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
     // Room for a name of two lines under each picture.
-    const QSize grid(side + 24, side + 2 * Gallery->fontMetrics().lineSpacing() + 12);
+    const QSize grid(side + 24, side + 2 * GalleryFrame->fontMetrics().lineSpacing() + 12);
     // The thumbnails on screen before the view is scrolled are read first.
-    const QSize shown = partOnScreen(Gallery).size();
+    const QRect viewRect(twips::toPixels(kLeft), twips::toPixels(kTop), twips::toPixels(kWidth),
+                         twips::toPixels(kHeight));
+    // The view lays out as many pictures across as fit; a window cut by
+    // its screen shows only the first columns of each line.
+    const QSize shown = partOnScreen(GalleryFrame, viewRect).size();
     const auto across = [](int length, int step) { return (length + step - 1) / step; };
-    const int columns = std::clamp(across(shown.width(), grid.width()), 1,
-                                   std::max(1, twips::toPixels(kWidth) / grid.width()));
-    const int rows = across(shown.height(), grid.height());
+    const int laidOut = std::max(1, viewRect.width() / grid.width());
+    const int columns = std::clamp(across(shown.width(), grid.width()), 1, laidOut);
+    QList<int> firstScreen;
+    for (int line = 0; line < across(shown.height(), grid.height()); ++line)
+        for (int column = 0; column < columns; ++column)
+            firstScreen << line * laidOut + column;
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
     galleryModel = new GalleryModel(List1->model(), [this](int first, int count) { return listedPictures(first, count); },
-                                    [this] { return Image5->picture(); }, size, columns * rows, this);
+                                    [this] { return Image5->picture(); }, size, firstScreen, this);
     // Made as its tab is chosen, the first thumbnails are read while the
     // page is made.
     galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
+    Gallery = make<QListView>(GalleryFrame, "Gallery", kLeft, kTop, kWidth, kHeight);
     Gallery->setViewMode(QListView::IconMode);
     Gallery->setMovement(QListView::Static);
     Gallery->setResizeMode(QListView::Adjust);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
@@ -32,6 +33,10 @@ constexpr unsigned long kRestUs = 1000;
 // priority is Qt::LowEventPriority.
 const QEvent::Type kQueueRest = QEvent::Type(QEvent::registerEventType());
 constexpr int kAfterPaints = Qt::LowEventPriority - 1;
+// The rest of the list is queued a part at a time as the threads take it,
+// so that the window never works out a long list at once, and a list that
+// changes meanwhile leaves little worked out for nothing.
+constexpr int kRestQueuedAhead = 32;
 
 // picture on a clear square of side logical pixels, standing on its bottom
 // edge and centred across: every name then stands on the same line. Drawn
@@ -55,6 +60,32 @@ QIcon iconOf(QImage square)
     // Drawn in bands: a thumbnail is taller than what Qt draws at once.
     return QIcon(new bandedpaint::IconEngine([icon = QIcon(QPixmap::fromImage(std::move(square)))] { return icon; }));
 }
+
+// The clear square a row shows until its thumbnail comes: measured as the
+// square, so that the name stands where it will, and not drawn, as drawing
+// it would change no pixel.
+class ClearSquareEngine : public QIconEngine {
+public:
+    explicit ClearSquareEngine(QIcon square) : m_square(std::move(square)) {}
+
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_square.pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_square.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_square.availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new ClearSquareEngine(m_square); }
+
+private:
+    QIcon m_square;
+};
 
 int sideShown()
 {
@@ -88,16 +119,18 @@ void backgroundThread()
 } // namespace
 
 GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList(int first, int count)> listedPictures,
-                           std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
+                           std::function<QImage()> notFound, thumbnailcache::Size size, QList<int> firstScreen,
                            QObject *parent)
-    : QIdentityProxyModel(parent), m_listedPictures(std::move(listedPictures)), m_size(size),
-      m_firstScreen(firstScreen)
+    : QAbstractListModel(parent), m_list(list), m_listedPictures(std::move(listedPictures)), m_size(size),
+      m_firstScreen(std::move(firstScreen))
 {
     m_notFoundPicture.set(std::move(notFound));
-    m_blank = iconOf(onSquare(QImage(), sideShown()));
+    QPixmap clear(sideShown(), sideShown());
+    clear.fill(Qt::transparent);
+    m_blank = QIcon(new ClearSquareEngine(QIcon(clear)));
     m_thumbnails.setMaxCost(kMemoryKiB);
     m_pool.setMaxThreadCount(QThread::idealThreadCount());
-    // Connected before the proxy's own handlers, so that a view told of a
+    // Connected before the rows are passed on, so that a view told of a
     // change finds the rows' pictures worked out anew.
     connect(list, &QAbstractItemModel::rowsInserted, this, &GalleryModel::listChanged);
     connect(list, &QAbstractItemModel::rowsRemoved, this, &GalleryModel::listChanged);
@@ -105,7 +138,7 @@ GalleryModel::GalleryModel(QAbstractItemModel *list, std::function<QStringList(i
     connect(list, &QAbstractItemModel::modelReset, this, &GalleryModel::listChanged);
     connect(list, &QAbstractItemModel::layoutChanged, this, &GalleryModel::listChanged);
     connect(list, &QAbstractItemModel::dataChanged, this, &GalleryModel::listChanged);
-    setSourceModel(list);
+    followList();
 }
 
 GalleryModel::~GalleryModel()
@@ -118,12 +151,47 @@ GalleryModel::~GalleryModel()
     m_pool.waitForDone();
 }
 
+void GalleryModel::followList()
+{
+    // The list's rows are this model's rows, changed as they change. A
+    // list reordered in place is taken as a new list.
+    connect(m_list, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex &, int first, int last) { beginInsertRows({}, first, last); });
+    connect(m_list, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+    connect(m_list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(m_list, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(m_list, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                beginMoveRows({}, first, last, {}, to);
+            });
+    connect(m_list, &QAbstractItemModel::rowsMoved, this, [this] { endMoveRows(); });
+    connect(m_list, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(m_list, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    connect(m_list, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
+    connect(m_list, &QAbstractItemModel::layoutChanged, this, [this] { endResetModel(); });
+    connect(m_list, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                emit dataChanged(index(from.row()), index(to.row()), roles);
+            });
+}
+
+int GalleryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list->rowCount();
+}
+
+Qt::ItemFlags GalleryModel::flags(const QModelIndex &index) const
+{
+    return m_list->flags(m_list->index(index.row(), 0));
+}
+
 QVariant GalleryModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::ToolTipRole)
-        return QIdentityProxyModel::data(index, Qt::DisplayRole);
+        role = Qt::DisplayRole;
     if (role != Qt::DecorationRole)
-        return QIdentityProxyModel::data(index, role);
+        return m_list->data(m_list->index(index.row(), 0), role);
     const QString path = pathOfRow(index.row());
     if (path.isEmpty() || m_unreadable.contains(path))
         return notFoundIcon();
@@ -220,15 +288,16 @@ QString GalleryModel::pathOfRow(int row) const
 void GalleryModel::queueListed()
 {
     if (m_active)
-        ensureRowPaths(m_firstScreen);
+        ensureRowPaths(m_firstScreen.isEmpty() ? 0 : *std::max_element(m_firstScreen.begin(), m_firstScreen.end()) + 1);
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
         m_queued.clear();
         m_restWaits = m_active;
+        m_restFrom = -1;
         if (m_active) {
-            for (int row = 0; row < std::min<qsizetype>(m_firstScreen, m_rowPaths.size()); ++row)
-                want(m_rowPaths.at(row), Place::Back);
+            for (const int row : m_firstScreen)
+                want(m_rowPaths.value(row), Place::Back);
             startMore();
         }
     }
@@ -272,7 +341,7 @@ void GalleryModel::queueRestAfterPaint()
 {
     {
         const QMutexLocker locker(&m_lock);
-        if (!m_restWaits || m_restPosted || !m_queue.empty() || !m_inFlight.isEmpty())
+        if (!m_restWaits || m_restFrom >= 0 || m_restPosted || !m_queue.empty() || !m_inFlight.isEmpty())
             return;
         m_restPosted = true;
     }
@@ -282,21 +351,30 @@ void GalleryModel::queueRestAfterPaint()
 void GalleryModel::customEvent(QEvent *event)
 {
     if (event->type() != kQueueRest)
-        return QIdentityProxyModel::customEvent(event);
+        return QAbstractListModel::customEvent(event);
     {
         const QMutexLocker locker(&m_lock);
         m_restPosted = false;
     }
-    if (!m_restWaits)
+    if (!m_restWaits || m_restFrom >= 0)
         return;
-    // Worked out only now: a long list's pictures took a part of the
-    // first screen's time.
-    ensureRowPaths();
+    m_restFrom = 0;
+    queueMoreOfRest();
+}
+
+void GalleryModel::queueMoreOfRest()
+{
+    if (!m_restWaits || m_restFrom < 0)
+        return;
     {
         const QMutexLocker locker(&m_lock);
-        m_restWaits = false;
-        for (const QString &path : std::as_const(m_rowPaths))
-            want(path, Place::Back);
+        while (m_restWaits && m_queue.size() < kRestQueuedAhead) {
+            const int past = m_restFrom + kRestQueuedAhead;
+            ensureRowPaths(past);
+            for (const int end = std::min<int>(past, m_rowPaths.size()); m_restFrom < end; ++m_restFrom)
+                want(m_rowPaths.at(m_restFrom), Place::Back);
+            m_restWaits = m_restFrom < m_rowPaths.size() || !m_rowPathsWhole;
+        }
         startMore();
     }
     if (thumbnailsReady())
@@ -356,6 +434,7 @@ void GalleryModel::deliver()
     for (const int row : std::as_const(m_shownRows))
         if (paths.contains(m_rowPaths.value(row)))
             emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    queueMoreOfRest();
     queueRestAfterPaint();
     if (thumbnailsReady())
         emit thumbnailsMade();

@@ -11,7 +11,7 @@
 
 #include <QCache>
 #include <QIcon>
-#include <QIdentityProxyModel>
+#include <QAbstractListModel>
 #include <QImage>
 #include <QMutex>
 #include <QSet>
@@ -22,23 +22,25 @@
 #include <limits>
 #include <vector>
 
-class GalleryModel : public QIdentityProxyModel {
+class GalleryModel : public QAbstractListModel {
     Q_OBJECT
 public:
     // listedPictures(first, count): the path of the picture of each of the
     // list's rows from first, count of them at most, empty for a row
-    // without one. notFound() draws what stands for a
-    // picture missing or unreadable, when a row first needs it. Thumbnails
-    // of size are shown at its normal size in logical pixels: the large
-    // ones serve screens of twice the density. firstScreen: how many rows
-    // the view shows before it is scrolled.
+    // without one. notFound() draws what stands for a picture missing or
+    // unreadable, when a row first needs it. Thumbnails of size are shown
+    // at its normal size in logical pixels: the large ones serve screens of
+    // twice the density. firstScreen: the rows the view shows on screen
+    // before it is scrolled, in the order they are read.
     GalleryModel(QAbstractItemModel *list, std::function<QStringList(int first, int count)> listedPictures,
-                 std::function<QImage()> notFound, thumbnailcache::Size size, int firstScreen,
+                 std::function<QImage()> notFound, thumbnailcache::Size size, QList<int> firstScreen,
                  QObject *parent = nullptr);
     // Waits only for the pictures being decoded at this moment.
     ~GalleryModel() override;
 
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // The rows on screen, in the order they are read: their thumbnails are
     // made before all others, made again if they have left the memory.
@@ -83,11 +85,16 @@ private:
     // The rest of the list, once nothing on screen waits and the window has
     // painted what came.
     void queueRestAfterPaint();
+    // More of the rest of the list, while the threads have little left.
+    void queueMoreOfRest();
     // On a decoding thread: makes thumbnails until the queue is empty.
     void drain();
     // The thumbnails made since the last delivery, into the view at once.
     void deliver();
 
+    void followList();
+
+    QAbstractItemModel *const m_list;
     std::function<QStringList(int first, int count)> m_listedPictures;
     // Icons, so that every picture is centred in a square of the same size
     // and the names stand on one line.
@@ -95,7 +102,7 @@ private:
     mutable QIcon m_notFound;
     QIcon m_blank;
     const thumbnailcache::Size m_size;
-    const int m_firstScreen;
+    const QList<int> m_firstScreen;
     bool m_active = false;
     bool m_relistPending = false;
 
@@ -120,6 +127,8 @@ private:
     // painted: before, it would take the cores the window paints with.
     mutable std::deque<QString> m_queue;
     bool m_restWaits = false;
+    // The next row of the rest to be queued; below 0 until the rest begins.
+    int m_restFrom = -1;
     bool m_restPosted = false;
     mutable QSet<QString> m_queued;
     mutable QSet<QString> m_inFlight;
