@@ -664,6 +664,7 @@ QImage bareThumbnail(const QString &path)
 
 GalleryFigures gallery(const BenchBook &book, const QString &scratch, int runs)
 {
+    constexpr int kWarmWindows = 5;
     const QDir folder(book.folder);
     QList<double> cold, coldLimit, first, firstLimit, warm, warmLimit, blocks;
     for (int run = 0; run < runs; ++run) {
@@ -683,15 +684,18 @@ GalleryFigures gallery(const BenchBook &book, const QString &scratch, int runs)
                 expect(!bareThumbnail(folder.filePath(book.pictureFiles.at(row))).isNull(), "baseline thumbnail");
         });
 
-        // The same cache, now full, in a new window.
-        const GalleryRun read = showGallery(book, false);
-        warm << read.firstScreenMs;
-        warmLimit << elapsedMs([&] {
-            for (const int row : read.firstRows)
-                expect(!QImage(thumbnailcache::thumbnailPathOf(folder.filePath(book.pictureFiles.at(row)),
-                                                               thumbnailcache::Size::Normal)).isNull(),
-                       "baseline thumbnail file");
-        });
+        // The same cache, now full, in new windows: a figure of a few
+        // milliseconds, taken more often than the cold fill.
+        for (int window = 0; window < kWarmWindows; ++window) {
+            const GalleryRun read = showGallery(book, false);
+            warm << read.firstScreenMs;
+            warmLimit << elapsedMs([&] {
+                for (const int row : read.firstRows)
+                    expect(!QImage(thumbnailcache::thumbnailPathOf(folder.filePath(book.pictureFiles.at(row)),
+                                                                   thumbnailcache::Size::Normal)).isNull(),
+                           "baseline thumbnail file");
+            });
+        }
         QDir(cache).removeRecursively();
     }
     qunsetenv("XDG_CACHE_HOME");

@@ -157,7 +157,8 @@ int main(int argc, char *argv[])
     add(QStringLiteral("gallery, warm cache: the tab's click until the first screen of thumbnails shows"),
         QStringLiteral("reading those thumbnails' PNG files"), gallery.warm, 1.5,
         QStringLiteral("as the row before, in a new window, the cache full from the cold run: each thumbnail read and "
-                       "checked against its picture's time and size."));
+                       "checked against its picture's time and size; five windows after each cold run, the median "
+                       "of all."));
     rows << Row{QStringLiteral("longest stop of the event loop while the cold gallery fills"), QString(),
                 gallery.longestBlockMs, -1, QStringLiteral("ms"), 50,
                 QStringLiteral("the longest the window's event loop did not run, from the tab's click until every "
