@@ -4,7 +4,8 @@
 // gallery follows every change of the list. Thumbnails come from the
 // desktop's thumbnail cache, read or made on every core; the window never
 // waits for them. The rows on screen are made first; the rest of the list
-// only once the window has painted those, while the gallery is shown.
+// only once the window has painted those, while the gallery is shown, and
+// a part at a time as the threads take it.
 
 #include "platform/lazy_picture.h"
 #include "platform/thumbnail_cache.h"
@@ -19,7 +20,6 @@
 
 #include <deque>
 #include <functional>
-#include <limits>
 #include <vector>
 
 class GalleryModel : public QAbstractListModel {
@@ -70,8 +70,8 @@ private:
 
     const QIcon &notFoundIcon() const;
     void listChanged();
-    // The pictures of the list's first rows worked out, of all by default.
-    void ensureRowPaths(int rows = std::numeric_limits<int>::max()) const;
+    // The pictures of the list's first rows worked out.
+    void ensureRowPaths(int rows) const;
     QString pathOfRow(int row) const;
     // The first screen's pictures at once; the rest of the list once the
     // window has painted those.
@@ -92,6 +92,7 @@ private:
     // The thumbnails made since the last delivery, into the view at once.
     void deliver();
 
+    // Passes the list's changes of rows on as this model's.
     void followList();
 
     QAbstractItemModel *const m_list;
@@ -107,7 +108,7 @@ private:
     bool m_relistPending = false;
 
     // The listed rows' pictures, worked out after each change of the list:
-    // those of the first rows, then of all.
+    // those of the first rows, then more as they are queued.
     mutable bool m_rowPathsStale = true;
     mutable bool m_rowPathsWhole = false;
     mutable QStringList m_rowPaths;
