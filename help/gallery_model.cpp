@@ -205,7 +205,7 @@ void GalleryModel::showRows(const QList<int> &rows)
     m_shownRows = rows;
     if (rows.isEmpty())
         return;
-    ensureRowPaths(*std::max_element(rows.begin(), rows.end()) + 1);
+    ensureRowPathsOf(rows);
     const QMutexLocker locker(&m_lock);
     // Each goes to the front, so the last row is put there first.
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
@@ -275,6 +275,12 @@ void GalleryModel::ensureRowPaths(int rows) const
     m_rowPathsWhole = m_rowPaths.size() < rows;
 }
 
+void GalleryModel::ensureRowPathsOf(const QList<int> &rows) const
+{
+    if (!rows.isEmpty())
+        ensureRowPaths(*std::max_element(rows.begin(), rows.end()) + 1);
+}
+
 QString GalleryModel::pathOfRow(int row) const
 {
     // A row outside those worked out is looked at alone: a view sizing
@@ -288,7 +294,7 @@ QString GalleryModel::pathOfRow(int row) const
 void GalleryModel::queueListed()
 {
     if (m_active)
-        ensureRowPaths(m_firstScreen.isEmpty() ? 0 : *std::max_element(m_firstScreen.begin(), m_firstScreen.end()) + 1);
+        ensureRowPathsOf(m_firstScreen);
     {
         const QMutexLocker locker(&m_lock);
         m_queue.clear();
@@ -366,17 +372,19 @@ void GalleryModel::queueMoreOfRest()
 {
     if (!m_restWaits || m_restFrom < 0)
         return;
-    {
-        const QMutexLocker locker(&m_lock);
-        while (m_restWaits && m_queue.size() < kRestQueuedAhead) {
-            const int past = m_restFrom + kRestQueuedAhead;
-            ensureRowPaths(past);
-            for (const int end = std::min<int>(past, m_rowPaths.size()); m_restFrom < end; ++m_restFrom)
-                want(m_rowPaths.at(m_restFrom), Place::Back);
-            m_restWaits = m_restFrom < m_rowPaths.size() || !m_rowPathsWhole;
-        }
-        startMore();
+    QMutexLocker locker(&m_lock);
+    while (m_restWaits && m_queue.size() < kRestQueuedAhead) {
+        // The list is read without the lock, which the threads wait for.
+        locker.unlock();
+        const int past = m_restFrom + kRestQueuedAhead;
+        ensureRowPaths(past);
+        locker.relock();
+        for (const int end = std::min<int>(past, m_rowPaths.size()); m_restFrom < end; ++m_restFrom)
+            want(m_rowPaths.at(m_restFrom), Place::Back);
+        m_restWaits = m_restFrom < m_rowPaths.size() || !m_rowPathsWhole;
     }
+    startMore();
+    locker.unlock();
     if (thumbnailsReady())
         emit thumbnailsMade();
 }

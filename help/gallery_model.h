@@ -72,6 +72,8 @@ private:
     void listChanged();
     // The pictures of the list's first rows worked out.
     void ensureRowPaths(int rows) const;
+    // Those of the list's first rows up to the last of rows.
+    void ensureRowPathsOf(const QList<int> &rows) const;
     QString pathOfRow(int row) const;
     // The first screen's pictures at once; the rest of the list once the
     // window has painted those.
