@@ -11,8 +11,8 @@
 // (DirtyFlag, BookFolder) and the open book, Book; a name of our own is
 // camelCase (runGuarded, bookRead, registerRecord).
 
-#include "book/book_stamp.h"
-#include "book/picture_book.h"
+#include "book/book_lines.h"
+#include "book/book_session.h"
 #include "lookup/identification_key.h"
 #include "platform/common_dialog.h"
 #include "platform/picture_file.h"
@@ -22,11 +22,11 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class GalleryModel;
 class ImageBox;
 class PictureBox;
+class RegisterStep;
 class TriggerLabel;
 class QCheckBox;
 class QComboBox;
@@ -36,7 +36,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
-class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -59,7 +58,6 @@ public:
     Screen ScreenMode = Screen::Start;
     bool DirtyFlag = false;           // the open book has unsaved changes
     bool BookOpen = false;            // opening a book was started since the last reset
-    qint16 RecordCount = 0;           // records found when the book was opened
     bool FilterApplied = false;       // a sieve pick since the Step 3 screen was set up
     bool MissingPictureShown = false; // Image1 shows the not-found picture
     // Whether the help panel is open: set when Command7 or ho opens it,
@@ -70,21 +68,17 @@ public:
     bool HtmlLaunchAllowed = true;
     QString HtmlBody;
     QString HtmlPath;
-    PictureBook Book;
+    // The open book: its file, items and records, and the file's sharing.
+    BookSession book;
+    // The record the look-up screen shows.
+    booklines::RecordFields RecordField;
     // The folder of the last file chosen in a dialog, where the next dialog
     // starts: the program never changes the process's working folder. Record
-    // pictures are looked up in openBookFolder() instead.
+    // pictures are looked up in book.folder() instead.
     QString BookFolder;
     CommonDialog CommonDialog1{BookFolder};
-    // The open book's file was read whole, so records may go into it.
-    bool bookRead = false;
-    // The next record cannot simply be appended to the book file (a record
-    // could not be written, or the file does not end as the program writes
-    // it): the next write must be the whole book.
-    bool bookFileBehind = false;
-    // The folder of the book file the records in memory were read from (or
-    // last saved to): a book saved elsewhere takes their pictures from there.
-    QString recordsFolder;
+    // Step 2's entry form, once the Step 2 screen was first set up.
+    RegisterStep *registerStep = nullptr;
 
     // ---- Controls of the start screen and the three step screens ----
     // Those of the step screens are made by ensureStepControls() the first
@@ -216,52 +210,40 @@ public:
     // manager): opened on the look-up screen with all its records listed,
     // as 図鑑で調べる, 図鑑を開く and 全ての画像の表示 would.
     void OpenGivenBook(const QString &path);
-    // Takes the book file read from BookPath into the window: its items into
-    // the Step 1 controls, its records into List2.
-    void loadBook(const bookfile::ReadResult &read);
+    // Shows the book the session holds: its items in the Step 1 controls,
+    // its records in List2.
+    void showBook();
+    // List2 again, as the session holds the records.
+    void showRecordList();
     void LoadMinorValues(int index);
-    // The folder of the open book's file, where its pictures lie; empty
-    // while no book is open.
-    QString openBookFolder() const;
-    // Puts the lines of the book file at BookPath into BookLine and its
-    // records into List2, and remembers their folder in recordsFolder.
-    void fillRecordLines(const QStringList &lines);
-    // The book's records as the program holds them in BookLine: those read
-    // and those registered since, written or not.
-    QStringList recordLinesInMemory() const;
-    int recordCountInMemory() const;
-    // Reads the record lines of BookPath again; when the file cannot be
-    // read, tells the user (and outcome, what that stops) and keeps the
-    // records in memory. True when they were read.
+    // The major name of item index as the book holds it.
+    QString majorName(int index) const;
+    // Reads the records of the book file again into the session; when the
+    // file cannot be read, tells the user (and outcome, what that stops) and
+    // keeps the records the session holds. True when they were read.
     bool ReloadRecordLines(const QString &outcome = {});
-    // Writes the whole book to BookPath; with backupFirst the file there is
-    // first copied to its backup. Nothing is written when a value cannot be
-    // stored; every failure is reported. True when the book was written.
+    // Writes the whole book with the items of the Step 1 controls; with
+    // backupFirst the file there is first copied to its backup. Nothing is
+    // written when a value cannot be stored; every failure is reported. True
+    // when the book was written.
     bool WriteBook(bool backupFirst = false);
+    // Tells why the session could not write the book.
+    void tellBookNotWritten(const BookSession::Written &written);
 
     // ---- A book that other windows write too ----
-    // The book file as this window last read or wrote it. Another window of
-    // the program may append records to the same file; before every write
-    // the file is compared with this.
-    bookstamp::Stamp bookOnDisk;
-    // Notes the book file as it now is as what this window wrote, holding
-    // the records of List2.
-    void noteBookWritten();
     // Takes the lock beside the book for a check and a write, so that no two
-    // windows write at once. Null, after telling the user under title, while
-    // another window keeps it.
-    std::unique_ptr<QLockFile> lockBook(const QString &title);
-    // Compares the book file with bookOnDisk. Records another window appended
-    // are taken into List2 first, after those read, and a record that is only
-    // in memory moves behind them; the number Label6 shows follows. False
-    // when the file changed in any other way: nothing may be written then.
-    bool takeInBookChanges();
+    // windows write at once. When it may not write, tells the user under
+    // title why.
+    BookSession::Lock lockBook(const QString &title);
+    // The session takes in records another window appended; List2 and the
+    // counts follow.
+    BookSession::Changed takeInBookChanges();
     // Tells that another program changed the book file and nothing was
     // written, and what stays on screen (kept); with offerRereading, asks
     // whether to read the book again. True when the person wants that.
     bool tellBookChanged(const QString &title, const QString &kept, bool offerRereading);
     // Reads the open book again after another program changed it: its items
-    // and records, leaving the entry form as the person filled it.
+    // and records.
     void rereadBook();
     // What the action button Command3, the second button Command4 and the
     // open/close button Command5 do depends on the screen.
@@ -299,17 +281,14 @@ public:
     static QStringList copiedImageFiles();
     void RemoveListEntry(int index);
     void OpenListEntry(int index);
-    // Takes the picture of List1's entry into Picture1, Text3 and Text7;
-    // false, after telling the user, when it cannot be read.
+    // Shows the picture of List1's entry in Picture1; false, after telling
+    // the user, when it cannot be read.
     bool LoadEntryPicture(int index);
     void Text4_Change();
     void Text7_Change();
     void Text8_Change();
     void Picture1_Change();
     void FitRecordPicture();
-    // True when a book is open for registering; otherwise asks for one.
-    bool bookReadyForRecords();
-    void registerRecord();   // Command3 on the Step 2 screen
 
     // ==== lookup/: Step 3, the records listed, narrowed, searched and shown ====
     void ShowLookUpScreen();
@@ -326,9 +305,9 @@ public:
     void GoToRecord_Change(int number);
     // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
     void showListedRecord(int index);
-    // Shows Book.RecordField in the record view (boxes, labels, combo texts).
+    // Shows RecordField in the record view (boxes, labels, combo texts).
     void fillRecordView();
-    // Loads the picture named by Book.RecordField into Picture1, from the
+    // Loads the picture named by RecordField into Picture1, from the
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
     // ---- The sieve as an identification key ----

@@ -27,9 +27,8 @@ void Form2::ResetWindow()
 
     setWindowTitle(QStringLiteral("Folioma  Tavinex-3  v.151.0"));
     BookOpen = false;
-    RecordCount = 0;
     // A book is read again after a reset; until then this window writes none.
-    bookOnDisk = {};
+    book.close();
     ScreenMode = Screen::Start;
 
     Image10->show();
@@ -134,6 +133,8 @@ void Form2::colourItemValues()
 
 void Form2::ClearLists()
 {
+    // Every screen is set up without a book: it is opened on the screen.
+    book.close();
     for (QComboBox *combo : Combo1)
         combo->clear();
     List1->clear();

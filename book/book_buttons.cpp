@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "register/register_step.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +28,7 @@ void Form2::Command3_Click()
 {
     switch (ScreenMode) {
     case Screen::Make: saveBook(); break;
-    case Screen::Register: registerRecord(); break;
+    case Screen::Register: registerStep->registerRecord(); break;
     case Screen::LookUp:
         if (!HelpPanelOpen)
             ShowPrintView();
@@ -44,16 +45,12 @@ void Form2::Command4_Click()
         break;
     case Screen::Register:
         // Drops the image taken for registration; the next one gets its number.
-        Text7->clear();
+        registerStep->cancel();
         colors::setBackColor(Text7, colors::kGreen);
         Picture1->clearPicture();
         twips::setHeight(Image1, 2900);
         twips::setWidth(Image1, 3800);
-        Command3->setEnabled(false);
         List1->setEnabled(true);
-        Text3->clear();
-        Command3->setText(captions::correctRecord());
-        Label6->setText(QString::number(Label6->text().toInt() - 1));
         Command4->setEnabled(false);
         break;
     case Screen::LookUp:
@@ -89,9 +86,9 @@ void Form2::Command5_Click(const QString &given)
     }
     if (ScreenMode == Screen::Register) {
         OpenBook(given);
+        registerStep->bookOpened();
         Command1->setEnabled(true);
         Command2->setEnabled(true);
-        Command3->setText(captions::correctRecord());
         Command2->setText(captions::stop());
         // The records are browsed back from the last one, whatever an earlier
         // book left on the button.

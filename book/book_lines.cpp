@@ -30,12 +30,27 @@ QStringList splitMinorValues(const QString &minorPart)
     return values;
 }
 
-QString buildClassLine(const QString &majorName, const QStringList &minorValues)
+QString hiddenMinorTail(const QString &minorPart)
+{
+    const QStringList shown = splitMinorValues(minorPart);
+    if (shown.isEmpty() || !shown.last().isEmpty())
+        return {};
+    qsizetype end = 0;
+    for (const QString &value : shown)
+        end += value.size() + 1;
+    return minorPart.mid(end);
+}
+
+QString buildClassLine(const QString &majorName, const QStringList &minorValues, const QString &hiddenTail)
 {
     QString line = majorName + u',';
     for (const QString &value : minorValues)
         line += value + u',';
-    return line;
+    if (hiddenTail.isEmpty())
+        return line;
+    if (minorValues.isEmpty() || !minorValues.last().isEmpty())
+        line += u',';
+    return line + hiddenTail;
 }
 
 RecordFields splitRecordLine(const QString &line)

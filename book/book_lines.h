@@ -23,8 +23,13 @@ ClassLineParts splitClassLine(const QString &line);
 // the last comma is not a value.
 QStringList splitMinorValues(const QString &minorPart);
 
+// What follows the empty value that ends an item's list ("B," of "A,,B,"):
+// values that no list shows but that records may name. Empty when nothing does.
+QString hiddenMinorTail(const QString &minorPart);
+
 // "M," for an item without values, "M,A,B," otherwise; "," for an empty item.
-QString buildClassLine(const QString &majorName, const QStringList &minorValues);
+// A hidden tail, when given, stays behind an empty value, as it was read.
+QString buildClassLine(const QString &majorName, const QStringList &minorValues, const QString &hiddenTail = {});
 
 // Positions of the fourteen values of a record line.
 enum RecordPosition {

@@ -96,7 +96,6 @@ QString Form2::chooseBookFile()
 void Form2::OpenBook(const QString &given)
 {
     BookOpen = true;
-    bookRead = false;
     QString path = given;
     if (given.isEmpty()) {
         path = chooseBookFile();
@@ -107,34 +106,31 @@ void Form2::OpenBook(const QString &given)
     }
     if (path.isEmpty()) {
         // No book is open any more: nothing may be read again or written.
-        Book.BookPath.clear();
-        bookOnDisk = {};
+        book.close();
         Command5->setText(captions::openBook());
         colors::setBackColor(Command5, colors::kNextButton);
         return;
     }
-    const bookfile::ReadResult read = bookfile::read(path);
+    const bookfile::ReadResult read = book.open(path);
     if (read.status == bookfile::ReadResult::Status::TooManyLines) {
         // Lines past the limit would be lost on the next save: the book is
         // not opened and the window stays as it was.
         tellNotOpened(this, path, read);
         return;
     }
-    Book.BookPath = path;
-    bookOnDisk = {};
     if (read.status != bookfile::ReadResult::Status::Ok) {
         tellNotOpened(this, path, read);
         Command5->setText(captions::closeBook());
         return;
     }
 
-    loadBook(read);
+    showBook();
     // The sieve's reset lists records in List1, which on the other screens
     // holds the pictures waiting to be registered.
     if (ScreenMode == Screen::LookUp)
         Command10->show();
-    Text2->setText(bookfile::bookNameFromPath(Book.BookPath));
-    Label6->setText(QString::number(RecordCount));
+    Text2->setText(book.name());
+    Label6->setText(QString::number(book.recordsWhenOpened()));
     Command5->setText(captions::closeBook());
 
     if (read.firstInvalidLine >= 0)
@@ -160,46 +156,42 @@ void Form2::OpenGivenBook(const QString &path)
     Command4_Click();      // 全ての画像の表示
 }
 
-void Form2::loadBook(const bookfile::ReadResult &read)
+void Form2::showBook()
 {
     for (QComboBox *combo : Combo1)
         combo->clear();
-    List2->clear();
-    RecordCount = static_cast<qint16>(qMax(0, read.lines.size() - bookfile::kItemCount));
-    for (int i = 0; i < bookfile::kItemCount; ++i)
-        // A file with fewer than ten lines has empty items for the rest.
-        Book.ClassLine[i] = read.lines.value(i, QStringLiteral(","));
-    Label20->setText(QString::number(RecordCount));
-    fillRecordLines(read.lines);
+    Label20->setText(QString::number(book.recordsWhenOpened()));
+    showRecordList();
     for (int i = 0; i < bookfile::kItemCount; ++i) {
-        const booklines::ClassLineParts parts = booklines::splitClassLine(Book.ClassLine[i]);
+        const booklines::ClassLineParts parts = booklines::splitClassLine(book.classLines().at(i));
+        // A line without a comma names no item: the box keeps its text.
         if (parts.hasComma)
             Text1[i]->setText(parts.majorName);
-        Book.MajorName[i] = Text1[i]->text();
-        Book.MinorList[i] = parts.minorPart;
-    }
-    for (int i = 0; i < bookfile::kItemCount; ++i)
         LoadMinorValues(i);
-    bookRead = true;
-    bookFileBehind = !read.appendable;
-    bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
+    }
+}
+
+void Form2::showRecordList()
+{
+    List2->clear();
+    // In one go: item by item, a list updates its view for every item.
+    List2->addItems(book.records());
 }
 
 void Form2::rereadBook()
 {
-    const bookfile::ReadResult read = bookfile::read(Book.BookPath);
+    const bookfile::ReadResult read = book.reread();
     if (read.status != bookfile::ReadResult::Status::Ok) {
-        tellCannotRead(this, Book.BookPath, read);
+        tellCannotRead(this, book.path(), read);
         return;
     }
-    loadBook(read);
-    if (Command3->text() == captions::newRecord())
-        Label6->setText(QString::number(List2->count() + 1));
+    showBook();
 }
 
-QString Form2::openBookFolder() const
+QString Form2::majorName(int index) const
 {
-    return Book.BookPath.isEmpty() ? QString() : QFileInfo(Book.BookPath).absolutePath();
+    const booklines::ClassLineParts parts = booklines::splitClassLine(book.classLines().value(index));
+    return parts.hasComma ? parts.majorName : QString();
 }
 
 void Form2::LoadMinorValues(int index)
@@ -208,44 +200,18 @@ void Form2::LoadMinorValues(int index)
     // must stay what it was, or every box would look picked.
     QComboBox *combo = Combo1[index];
     const QString chosen = combo->currentText();
-    combo->addItems(booklines::splitMinorValues(Book.MinorList[index]));
+    combo->addItems(booklines::splitMinorValues(booklines::splitClassLine(book.classLines().at(index)).minorPart));
     combo->setEditText(chosen);
-}
-
-void Form2::fillRecordLines(const QStringList &lines)
-{
-    Book.BookLine = {};
-    for (int i = 0; i < lines.size() && i < bookfile::kMaxLines; ++i)
-        Book.BookLine[i] = lines.at(i);
-    // In one go: item by item, a list updates its view for every item.
-    List2->addItems(lines.mid(bookfile::kItemCount));
-    recordsFolder = openBookFolder();
-}
-
-int Form2::recordCountInMemory() const
-{
-    int end = bookfile::kMaxLines;
-    while (end > bookfile::kItemCount && Book.BookLine[end - 1].isEmpty())
-        --end;
-    return end - bookfile::kItemCount;
-}
-
-QStringList Form2::recordLinesInMemory() const
-{
-    const auto first = Book.BookLine.begin() + bookfile::kItemCount;
-    return QStringList(first, first + recordCountInMemory());
 }
 
 bool Form2::ReloadRecordLines(const QString &outcome)
 {
-    const bookfile::ReadResult read = bookfile::read(Book.BookPath);
+    const bookfile::ReadResult read = book.takeRecordsOf(book.path());
     if (read.status != bookfile::ReadResult::Status::Ok) {
         // The records read before stay, so the book can still be looked up.
-        tellCannotRead(this, Book.BookPath, read, outcome);
+        tellCannotRead(this, book.path(), read, outcome);
         return false;
     }
-    List2->clear();
-    fillRecordLines(read.lines);
-    bookOnDisk = bookstamp::of(Book.BookPath, read.bytes, List2->count());
+    showRecordList();
     return true;
 }

@@ -43,7 +43,7 @@ void Form2::Command103_Click()
     book.title = Text101->text().isEmpty() ? book.bookName : Text101->text();
     book.notFound = Image5->picture();
 
-    QString folder = openBookFolder();
+    QString folder = this->book.folder();
     CommonDialog dialog(folder);
     dialog.DialogTitle = QStringLiteral("PDF に書き出す");
     dialog.Filter = QStringLiteral("PDF ファイル(*.pdf)|*.pdf");
@@ -54,8 +54,9 @@ void Form2::Command103_Click()
     const QString path = dialog.FileName;
 
     booklet::ItemNames itemNames;
-    std::copy_n(Book.MajorName.begin(), booklet::kItems, itemNames.begin());
-    FolderPictures pictures(openBookFolder());
+    for (int i = 0; i < booklet::kItems; ++i)
+        itemNames[i] = majorName(i);
+    FolderPictures pictures(this->book.folder());
     for (const QString &line : listLines(List3))
         book.entries << booklet::fromRecordLine(line, itemNames, pictures);
 

@@ -154,7 +154,7 @@ QStringList Form2::listedPictures(int first, int count) const
         // The names as the book gives them: listing the folder to find a
         // name written in another case took a millisecond of the tab's
         // click; the thumbnails' threads look for such a name instead.
-        QString folder = openBookFolder();
+        QString folder = book.folder();
         if (!folder.endsWith(u'/'))
             folder += u'/';
         const int past = first + std::clamp(count, 0, std::max(0, List3->count() - first));

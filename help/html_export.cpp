@@ -148,7 +148,7 @@ void Form2::BuildHtmlTables()
     // area shows it, and the picture area shows it when it is ready: the
     // window never waits for it.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
-    const QDir bookFolder(openBookFolder());
+    const QDir bookFolder(book.folder());
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
     QStringList paths;
@@ -175,7 +175,7 @@ void Form2::BuildHtmlTables()
         if (sizes.at(k).isValid())
             lastMeasured = k;
     }
-    HtmlBody += htmlpage::tables(entries, {Book.MajorName[0], Book.MajorName[1], Book.MajorName[2]});
+    HtmlBody += htmlpage::tables(entries, {majorName(0), majorName(1), majorName(2)});
 
     if (lastMeasured < 0)
         return;

@@ -29,7 +29,6 @@ void Form2::ShowLookUpScreen()
     Text4->clear();
     Text7->clear();
     Text8->clear();
-    RecordCount = 0;
     Command4->setEnabled(true);
     Label6->setText(QStringLiteral("0"));
     Text6->show();

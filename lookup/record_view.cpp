@@ -13,7 +13,7 @@
 
 void Form2::fillRecordView()
 {
-    const booklines::RecordFields &field = Book.RecordField;
+    const booklines::RecordFields &field = RecordField;
     Text4->setText(field[booklines::kComment]);
     Label4->setText(field[booklines::kComment]);
     Text7->setText(field[booklines::kFileName]);
@@ -27,7 +27,7 @@ void Form2::fillRecordView()
 
 picturefile::Failure Form2::loadRecordPicture()
 {
-    const QString path = FolderPictures(openBookFolder()).path(Book.RecordField[booklines::kFileName]);
+    const QString path = book.picturePath(RecordField[booklines::kFileName]);
     const picturefile::Loaded loaded = picturefile::load(path, picturefile::shownMaxSide(devicePixelRatioF()));
     if (loaded.ok())
         Picture1->setPicture(loaded.image, loaded.pixelSize, path);

@@ -18,7 +18,7 @@ void Form2::appendResults(const QStringList &recordLines)
     // In one go each: item by item, a list updates its view for every item.
     List3->addItems(recordLines);
     List1->addItems(names);
-    Book.RecordField = booklines::splitRecordLine(recordLines.constLast());
+    RecordField = booklines::splitRecordLine(recordLines.constLast());
 }
 
 void Form2::clearResults()

@@ -18,7 +18,7 @@ void Form2::showListedRecord(int index)
     const lookup::SteppingCaptions captions = lookup::captionsAfterListClick(index, List1->count());
     Command1->setText(captions.back);
     Command2->setText(captions.forward);
-    Book.RecordField = booklines::splitRecordLine(line->text());
+    RecordField = booklines::splitRecordLine(line->text());
     fillRecordView();
     const picturefile::Failure failure = loadRecordPicture();
     FitRecordPicture();

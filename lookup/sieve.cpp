@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 
 #include "platform/message_box.h"
+#include "register/register_step.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@ void Form2::Combo1_Click(int index, int entry)
 {
     if (ScreenMode == Screen::Make)
         Combo1[index]->removeItem(entry);
+    if (ScreenMode == Screen::Register)
+        registerStep->valuePicked(index, Combo1[index]->itemText(entry));
     if (ScreenMode == Screen::Register || ScreenMode == Screen::LookUp)
         colourItemValues();
     if (ScreenMode == Screen::LookUp) {
@@ -47,7 +50,7 @@ void Form2::Combo1_Click(int index, int entry)
             return;
         }
         // A dead end: which earlier pick to take back, if one will do.
-        const idkey::Relief relief = idkey::deadEndRelief(recordLinesInMemory(), sievePicks, itemOnly);
+        const idkey::Relief relief = idkey::deadEndRelief(book.records(), sievePicks, itemOnly);
         updateSieveLine(kept, relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(sievePicks.at(relief.pick).value).arg(relief.count)
                                                : QStringLiteral("一つ外すだけでは見つかりません　"));
         // Only a filter can leave nothing to look at; on the other screens

@@ -80,7 +80,7 @@ void Form2::SievePick_Click(int k)
     const idkey::Pick takenBack = sievePicks.takeAt(k);
     // The list is what the book holds under the picks that remain, as if
     // they alone had been made; what searches added is not kept.
-    const QStringList lines = idkey::keptByAll(recordLinesInMemory(), sievePicks, ItemOnly->isChecked());
+    const QStringList lines = idkey::keptByAll(book.records(), sievePicks, ItemOnly->isChecked());
     List2->clear();
     List2->addItems(lines);
     clearResults();
@@ -109,9 +109,9 @@ void Form2::updateSieveLine(const QStringList &listed, const QString &lead)
         SieveLine->clear();
         return;
     }
-    QString text = lead + QStringLiteral("%1件（全%2件）").arg(listed.size()).arg(recordCountInMemory());
+    QString text = lead + QStringLiteral("%1件（全%2件）").arg(listed.size()).arg(book.recordCount());
     if (const int best = idkey::bestNextItem(listed); best >= 0) {
-        const QString name = Book.MajorName[best].isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : Book.MajorName[best];
+        const QString name = majorName(best).isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : majorName(best);
         text += QStringLiteral("　次は「%1」で").arg(name);
     }
     SieveLine->setText(text);

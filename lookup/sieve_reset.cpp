@@ -16,12 +16,10 @@ void Form2::Command10_Click()
     // A record that could not be written is only in memory, and a file that
     // cannot be read again leaves the records read before: either way the
     // reset lists the book as the program holds it, never the last result.
-    if (Book.BookPath.isEmpty())
+    if (!book.isOpen())
         List2->clear();
-    else if (bookFileBehind || !ReloadRecordLines()) {
-        List2->clear();
-        List2->addItems(recordLinesInMemory());
-    }
+    else if (book.fileIsBehind() || !ReloadRecordLines())
+        showRecordList();
     const QStringList all = listLines(List2);
     appendResults(all);
     sievePicks.clear();

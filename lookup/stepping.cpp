@@ -9,35 +9,34 @@
 #include "lookup/look_up_rules.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "register/register_step.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 namespace {
 
 void showRecordAt(Form2 &w, int position)
 {
-    w.Book.RecordField = booklines::splitRecordLine(w.List2->item(position - 1)->text());
+    w.RecordField = booklines::splitRecordLine(w.List2->item(position - 1)->text());
     w.fillRecordView();
     // Never the previous record's picture under this record's values.
     if (w.loadRecordPicture() != picturefile::Failure::None)
         w.Picture1->setPicture(w.Image5->picture());
     w.FitRecordPicture();
-    if (w.ScreenMode == Form2::Screen::Register) {
-        w.Command3->setEnabled(true);
-        w.Command3->setText(captions::correctRecord());
-    }
+    if (w.ScreenMode == Form2::Screen::Register)
+        w.registerStep->showRecord(position);
     // While the panel is shown, its enlarged picture follows the record.
     if (w.Command7->text() == helppanel::closeCaption())
         w.ShowEnlargedPicture();
     w.Label6->setText(QString::number(position));
-    if (w.ScreenMode == Form2::Screen::Register) {
-        const QSignalBlocker quiet(w.GoToRecord);
-        w.GoToRecord->setValue(position);
-    }
+}
+
+// The record the screen shows: Step 2's form knows its own.
+int shownRecord(const Form2 &w)
+{
+    return w.ScreenMode == Form2::Screen::Register ? w.registerStep->entry().record : w.Label6->text().toInt();
 }
 
 } // namespace
@@ -46,14 +45,14 @@ void Form2::Command1_Click()
 {
     if (!BookOpen)
         return;
-    const int position = Label6->text().toInt() - 1;
+    const int position = shownRecord(*this) - 1;
     // A press that would leave the records acts as a press on "∥".
     if (Command1->text() == captions::back() && position >= 1 && position <= List2->count()) {
         Command2->setText(captions::forward());
         showRecordAt(*this, position);
     }
     colourItemValues();
-    if (Label6->text().toInt() <= 1)
+    if (shownRecord(*this) <= 1)
         Command1->setText(captions::stop());
 }
 
@@ -73,12 +72,12 @@ void Form2::Command2_Click()
 {
     if (!BookOpen)
         return;
-    const int position = Label6->text().toInt() + 1;
+    const int position = shownRecord(*this) + 1;
     if (Command2->text() == captions::forward() && position >= 1 && position <= List2->count()) {
         Command1->setText(captions::back());
         showRecordAt(*this, position);
         colourItemValues();
     }
-    if (Label6->text().toInt() >= List2->count())
+    if (shownRecord(*this) >= List2->count())
         Command2->setText(captions::stop());
 }

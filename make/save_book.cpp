@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QPushButton>
 
 void Form2::saveBook()
@@ -39,24 +38,26 @@ void Form2::saveBook()
     CommonDialog1.ShowSave(this);
     if (!CommonDialog1.chosen())
         return;
-    Book.BookPath = savename::withBookExtension(CommonDialog1.FileName);
+    const QString path = savename::withBookExtension(CommonDialog1.FileName);
     // Over the book this window read, another program's change is never
     // written over: that book must still be as it was read, or have only
     // gained records (which the save keeps). A book that was not read here is
     // replaced as the person confirms.
-    const bool sameBook = bookOnDisk.known()
-        && QFileInfo(bookOnDisk.path).absoluteFilePath() == QFileInfo(Book.BookPath).absoluteFilePath();
+    const bookstamp::Stamp &read = book.stamp();
+    const bool sameBook = read.known() && QFileInfo(read.path).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
     const QString kept = QStringLiteral("この画面の分類は保存していません。別の名前で保存すれば残せます。");
-    if (QFileInfo::exists(Book.BookPath)) {
+    if (QFileInfo::exists(path)) {
         if (messages::show(this, QStringLiteral("上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
-        const std::unique_ptr<QLockFile> lock = lockBook(bookmessages::saveTitle());
-        if (!lock)
+        book.moveTo(path);
+        const BookSession::Lock lock = lockBook(bookmessages::saveTitle());
+        if (!lock.mayWrite())
             return;
-        if (sameBook && !takeInBookChanges()) {
-            lock->unlock();
+        if (sameBook && takeInBookChanges() == BookSession::Changed::Other) {
+            if (lock.file)
+                lock.file->unlock();
             tellBookChanged(bookmessages::saveTitle(), kept, false);
             return;
         }
@@ -66,7 +67,6 @@ void Form2::saveBook()
         // the record list).
         if (!ReloadRecordLines(QStringLiteral("記録を読めないため、上書きしません。")) || !WriteBook(true))
             return;
-        noteBookWritten();
         DirtyFlag = false;
         messages::show(this, QStringLiteral("バックアップを作成しました"), QStringLiteral("確認メッセージ"),
                        QMessageBox::Information);
@@ -78,10 +78,10 @@ void Form2::saveBook()
         return;
     }
     if (Command3->text() == captions::save()) {
+        const QString recordsFolder = book.recordsFolder();
+        book.moveTo(path);
         if (!carryRecordPictures(recordsFolder) || !WriteBook())
             return;
-        recordsFolder = openBookFolder();
-        noteBookWritten();
         DirtyFlag = false;
     }
     Command3->setText(captions::registered());
@@ -93,13 +93,10 @@ void Form2::saveBook()
 
 bool Form2::carryRecordPictures(const QString &fromFolder)
 {
-    const QString toFolder = QFileInfo(Book.BookPath).absolutePath();
+    const QString toFolder = book.folder();
     if (fromFolder.isEmpty() || QFileInfo(fromFolder).canonicalFilePath() == QFileInfo(toFolder).canonicalFilePath())
         return true;
-    const int count = qMin(List2->count(), bookfile::kMaxRecords);
-    QStringList records;
-    for (int k = 0; k < count; ++k)
-        records << Book.BookLine[bookfile::kItemCount + k];
+    const QStringList records = book.records().mid(0, bookfile::kMaxRecords);
     const imagestore::Carried carried = imagestore::carryPictures(fromFolder, toFolder, records);
     if (!carried.failedPicture.isEmpty()) {
         messages::show(this,
@@ -109,9 +106,7 @@ bool Form2::carryRecordPictures(const QString &fromFolder)
                        bookmessages::saveTitle(), QMessageBox::Warning);
         return false;
     }
-    for (int k = 0; k < count; ++k) {
-        Book.BookLine[bookfile::kItemCount + k] = carried.records.at(k);
-        List2->item(k)->setText(carried.records.at(k));
-    }
+    book.picturesTaken(carried.records);
+    showRecordList();
     return true;
 }

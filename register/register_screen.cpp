@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "platform/value_guard.h"
 #include "register/dropped_files.h"
+#include "register/register_step.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -30,7 +31,6 @@
 void Form2::ShowRegisterScreen()
 {
     ensureStepControls();
-    RecordCount = 0;
     Command4->setEnabled(false);
     Label6->setText(QStringLiteral("0"));
     Text6->hide();
@@ -43,6 +43,8 @@ void Form2::ShowRegisterScreen()
         major->setEnabled(false);
     ShowBookFields();
     ScreenMode = Screen::Register;
+    if (!registerStep)
+        registerStep = new RegisterStep(*this, book);
 
     Text4->show();
     for (QPushButton *step : {Command1, Command2}) {
@@ -50,7 +52,7 @@ void Form2::ShowRegisterScreen()
         step->setEnabled(true);
     }
     Command5->show();
-    Command3->setText(QStringLiteral("登録"));
+    registerStep->setUp();
     Command4->setText(QStringLiteral("キャンセル"));
     Command5->setText(captions::openBook());
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18, AddPictures, GoToRecord})

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "app/state_captions.h"
+#include "register/register_step.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 
@@ -22,18 +22,14 @@ void Form2::OpenListEntry(int index)
     }
     if (ScreenMode != Screen::Register)
         return;
-    if (!bookReadyForRecords())
+    if (!registerStep->bookReady())
         return;
     if (!LoadEntryPicture(index))
         return;
-    Text8->clear();
+    const QString path = List1->item(index)->text();
     delete List1->takeItem(index);
+    registerStep->take(path, QFileInfo(path).fileName());
     Label18->setText(QStringLiteral("１枚ずつ＜名前＞をつけて、\n＜新規登録＞ボタンを押してください。"));
-    Command3->setEnabled(true);
-    Command3->setText(captions::newRecord());
-    // A new record always goes last, so its number is the number of records
-    // plus one, whatever was browsed or cancelled before.
-    Label6->setText(QString::number(List2->count() + 1));
     Command4->setEnabled(true);
     FitRecordPicture();
     DirtyFlag = true;
@@ -58,9 +54,6 @@ bool Form2::LoadEntryPicture(int index)
                        QStringLiteral("図鑑登録メッセージ"), QMessageBox::Warning);
         return false;
     }
-    Text7->clear();
-    Text3->setText(path);
     Picture1->setPicture(loaded.image, loaded.pixelSize, path);
-    Text7->setText(QFileInfo(path).fileName());
     return true;
 }

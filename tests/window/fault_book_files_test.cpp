@@ -132,10 +132,10 @@ void FaultBookFilesTest::hostileFileIsOpenedSafely()
         QCOMPARE(dialogs.seen.at(1).icon, QMessageBox::Warning);
     }
     if (records < 0) {
-        QCOMPARE(w.Book.BookPath, QString());
+        QCOMPARE(w.book.path(), QString());
         QCOMPARE(w.List2->count(), 0);
     } else {
-        QCOMPARE(w.Book.BookPath, hostile);
+        QCOMPARE(w.book.path(), hostile);
         QCOMPARE(w.List2->count(), records);
     }
     VERIFY_UNDAMAGED(before, dir.path());
@@ -143,7 +143,7 @@ void FaultBookFilesTest::hostileFileIsOpenedSafely()
     // The window goes on with a good book.
     openOn(w, dialogs, screen.menu, screen.opener, good);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(w.Book.BookPath, good);
+    QCOMPARE(w.book.path(), good);
     QCOMPARE(entries(w.List2), goodLines().mid(10));
     QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("鳥類図鑑"));
     VERIFY_UNDAMAGED(before, dir.path());

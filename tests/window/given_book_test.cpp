@@ -36,7 +36,7 @@ QStringList shownState(Form2 &w)
     QStringList state{
         "title=" + w.windowTitle(),
         "screen=" + QString::number(int(w.ScreenMode)),
-        "book=" + w.Book.BookPath,
+        "book=" + w.book.path(),
         "folder=" + w.BookFolder,
         "dialog name=" + w.CommonDialog1.FileName,
         "open=" + QString::number(w.BookOpen) + QString::number(w.DirtyFlag) + QString::number(w.FilterApplied),
@@ -213,7 +213,7 @@ void GivenBookTest::refusedOnTheStartScreen()
     QCOMPARE(w.ScreenMode, Screen::Start);
     QVERIFY(control<QToolButton>(&w, "Command6(2)")->isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Folioma  Tavinex-3  v.151.0"));
-    QCOMPARE(w.Book.BookPath, QString());
+    QCOMPARE(w.book.path(), QString());
     QVERIFY(!w.BookOpen);
 }
 

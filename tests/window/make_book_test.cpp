@@ -149,7 +149,7 @@ void MakeBookTest::savesANewBook()
     QCOMPARE(readFile(path), bookBytes(kBirdLines));
     QVERIFY(!readFile(path).endsWith("\r\n"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"野鳥図鑑.tvx"});   // no backup
-    QCOMPARE(w.Book.BookPath, path);
+    QCOMPARE(w.book.path(), path);
     QVERIFY(!w.DirtyFlag);
     QCOMPARE(caption(&w, "Command3"), captions::registered());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command3")), colors::buttonFace());

@@ -338,7 +338,7 @@ private:
     void registerErrand(Form2 *w)
     {
         note("errand: register a picture");
-        if (w->ScreenMode != Form2::Screen::Register || !w->bookRead)
+        if (w->ScreenMode != Form2::Screen::Register || !w->book.isRead())
             openBookErrand(w, "zrg");
         if (w->ScreenMode != Form2::Screen::Register || reachable<QListWidget>(w).indexOf(w->List1) < 0)
             return;
@@ -362,7 +362,7 @@ private:
     void correctErrand(Form2 *w)
     {
         note("errand: correct a record");
-        if (w->ScreenMode != Form2::Screen::Register || !w->bookRead)
+        if (w->ScreenMode != Form2::Screen::Register || !w->book.isRead())
             openBookErrand(w, "zrg");
         if (w->ScreenMode != Form2::Screen::Register)
             return;

@@ -69,17 +69,17 @@ void OpenBookTest::fillsTheControls()
     QCOMPARE(asked.selectedFilter, QStringLiteral("図鑑ファイル(*.tvx) (*.tvx)"));
     QVERIFY(!asked.save);
 
-    QCOMPARE(w.Book.BookPath, path);
+    QCOMPARE(w.book.path(), path);
     QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("鳥類図鑑"));
     QCOMPARE(control<QLineEdit>(&w, "Text1(0)")->text(), QStringLiteral("住んでいるところ"));
     QCOMPARE(control<QLineEdit>(&w, "Text1(1)")->text(), QStringLiteral("大きさ"));
     QCOMPARE(control<QLineEdit>(&w, "Text1(3)")->text(), QStringLiteral("前の名前"));   // no comma: kept
-    QCOMPARE(w.Book.MajorName[3], QStringLiteral("前の名前"));
+    QCOMPARE(w.majorName(3), QStringLiteral("前の名前"));
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"海辺", "林の中", "原っぱ"}));
     QCOMPARE(comboEntries(&w, "Combo1(1)"), QStringList{});
     QCOMPARE(comboEntries(&w, "Combo1(2)"), (QStringList{"赤", ""}));   // an empty entry ends the list
     QCOMPARE(entries(w.List2), birdBook().mid(10));
-    QCOMPARE(w.RecordCount, 2);
+    QCOMPARE(w.book.recordsWhenOpened(), 2);
     QCOMPARE(control<QLabel>(&w, "Label6")->text(), QStringLiteral("2"));
     QCOMPARE(control<QLabel>(&w, "Label20")->text(), QStringLiteral("2"));
     QCOMPARE(caption(&w, "Command5"), captions::closeBook());
@@ -107,7 +107,7 @@ void OpenBookTest::fewerThanTenLinesGiveEmptyItems()
     QCOMPARE(control<QLineEdit>(&w, "Text1(1)")->text(), QStringLiteral("形"));
     QCOMPARE(control<QLineEdit>(&w, "Text1(2)")->text(), QString());
     QCOMPARE(control<QLineEdit>(&w, "Text1(9)")->text(), QString());
-    QCOMPARE(w.RecordCount, 0);
+    QCOMPARE(w.book.recordsWhenOpened(), 0);
     QCOMPARE(control<QLabel>(&w, "Label6")->text(), QStringLiteral("0"));
     QCOMPARE(w.List2->count(), 0);
 }
@@ -122,7 +122,7 @@ void OpenBookTest::cancelledDialogChangesNothing()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(caption(&w, "Command5"), captions::openBook());
     QCOMPARE(colors::backColor(control<QWidget>(&w, "Command5")), colors::kNextButton);
-    QCOMPARE(w.Book.BookPath, QString());
+    QCOMPARE(w.book.path(), QString());
     QVERIFY(w.BookOpen);
     // Step 2 goes on as after an open all the same.
     QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
@@ -143,7 +143,7 @@ void OpenBookTest::cancelledOpenLeavesNoBookToReread()
     chooseMenu(&w, "zrs");
     dialogs.cancel();
     click(&w, "Command5");
-    QCOMPARE(w.Book.BookPath, QString());
+    QCOMPARE(w.book.path(), QString());
     click(&w, "Command10");
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(w.List1->count(), 0);
@@ -185,7 +185,7 @@ void OpenBookTest::enterInTheDialogLeavesNoListOverTheWindow()
     dialogs.chooseByEnter(path);
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(w.Book.BookPath, path);
+    QCOMPARE(w.book.path(), path);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     click(&w, "Command4");
     QCOMPARE(entries(w.List1), (QStringList{"スズメ", "カモメ"}));
@@ -240,7 +240,7 @@ void OpenBookTest::refusesABookOverTheLimit()
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
     QVERIFY(dialogs.seen.value(2).text.contains("1002"));
-    QCOMPARE(w.Book.BookPath, good);
+    QCOMPARE(w.book.path(), good);
     QCOMPARE(w.List2->count(), 0);
     QCOMPARE(caption(&w, "Command5"), captions::openBook());
 }

@@ -309,7 +309,7 @@ void RegisterTest::registersANewRecord()
     QCOMPARE(readFile(path), before + "\r\n" + bookBytes({line}));
     QCOMPARE(readFile(dir->filePath("book/スズメ.jpg")), readFile(sparrow));
     QCOMPARE(entries(w.List2).last(), line);
-    QCOMPARE(w.Book.BookLine[12], line);
+    QCOMPARE(w.book.record(3), line);
     QCOMPARE(caption(&w, "Command3"), captions::registered());
     QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
     QCOMPARE(label(w, "Label18"), QStringLiteral("画像の登録が完了しました。"));
@@ -613,7 +613,7 @@ void RegisterTest::failedAppendKeepsTheRecord()
     const QString line = "3,\u3000,スズメ.jpg,スズメ,,,,,,,,,,,";
     QCOMPARE(readFile(path), before);
     QCOMPARE(entries(w.List2).last(), line);
-    QCOMPARE(w.Book.BookLine[12], line);
+    QCOMPARE(w.book.record(3), line);
     QVERIFY(w.DirtyFlag);
     QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());

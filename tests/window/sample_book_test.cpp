@@ -61,8 +61,8 @@ void SampleBookTest::firstOpenStartsInTheSampleBook()
     openOnLookUp(w, dialogs, QStringLiteral("鳥類図鑑.tvx"));   // typed as a name in the folder shown
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(dialogs.seen.at(0).folder, sampleFolder());
-    QCOMPARE(QDir::cleanPath(w.Book.BookPath), sampleBook());
-    QCOMPARE(w.RecordCount, 12);
+    QCOMPARE(QDir::cleanPath(w.book.path()), sampleBook());
+    QCOMPARE(w.book.recordsWhenOpened(), 12);
 }
 
 void SampleBookTest::saveNeverStartsInTheSampleBook()
@@ -179,8 +179,8 @@ void SampleBookTest::registeringOffersACopyOfTheSample()
         QCOMPARE(w.List2->count(), 0);
         return;
     }
-    QCOMPARE(w.Book.BookPath, QDir(copy).filePath("鳥類図鑑.tvx"));
-    QCOMPARE(w.RecordCount, 12);
+    QCOMPARE(w.book.path(), QDir(copy).filePath("鳥類図鑑.tvx"));
+    QCOMPARE(w.book.recordsWhenOpened(), 12);
     QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
     QCOMPARE(QDir(copy).entryList(QDir::Files), sampleFiles);
     for (const QString &name : sampleFiles) {

@@ -42,6 +42,10 @@ private slots:
     void init();
     void bothWindowsRegister();
     void correctionKeepsTheOtherWindowsRecord();
+    void refusedCorrectionKeepsTheForm_data();
+    void refusedCorrectionKeepsTheForm();
+    void bothWindowsCorrectTheSameRecord();
+    void correctionAfterTheItemsChanged();
     void unwrittenRecordMovesBehindTheOthers();
     void changedByAnotherProgram_data();
     void changedByAnotherProgram();
@@ -55,6 +59,10 @@ private:
     // Drops the photo on List1, takes it and names the record.
     void take(Form2 &w, const QString &photo, const QString &name);
     QString photo(const QString &name, QSize size);
+    // Steps to record 2 with << and >>, as a person reaches the last record.
+    void showSecondRecord(Form2 &w);
+    // The whole entry form as the person sees it.
+    static QStringList form(Form2 &w);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<DialogAnswerer> dialogs;
@@ -151,6 +159,138 @@ void SharedBookTest::correctionKeepsTheOtherWindowsRecord()
     expected[10] = recordLine(1, "よく見る", "a.jpg", "ニュウナイスズメ", {"林の中", "小"});
     QCOMPARE(readFile(book), bookBytes(expected));
     QCOMPARE(entries(b.List2), expected.mid(10));
+}
+
+void SharedBookTest::showSecondRecord(Form2 &w)
+{
+    click(&w, "Command1");
+    click(&w, "Command2");
+    QCOMPARE(label(w, "Label6"), QStringLiteral("2"));
+}
+
+QStringList SharedBookTest::form(Form2 &w)
+{
+    QStringList shown{label(w, "Label6"), text(w, "Text4"), text(w, "Text7"), text(w, "Text8")};
+    for (int i = 0; i < 10; ++i)
+        shown << control<QComboBox>(&w, QStringLiteral("Combo1(%1)").arg(i))->currentText();
+    return shown << caption(&w, "Command3");
+}
+
+void SharedBookTest::refusedCorrectionKeepsTheForm_data()
+{
+    QTest::addColumn<bool>("firstWindowFirst");
+    QTest::newRow("the first window writes first") << true;
+    QTest::newRow("the second window writes first") << false;
+}
+
+// One window corrects record 1 and writes the whole book; the other, showing
+// record 2 with a value changed, is refused and reads the book again: every
+// box still holds what the person had, and the next press writes exactly
+// that over the first window's correction.
+void SharedBookTest::refusedCorrectionKeepsTheForm()
+{
+    QFETCH(bool, firstWindowFirst);
+    Form2 a, b;
+    openOnStep2(a);
+    openOnStep2(b);
+    Form2 &first = firstWindowFirst ? a : b;
+    Form2 &second = firstWindowFirst ? b : a;
+
+    click(&first, "Command1");
+    pickEntry(&first, "Combo1(1)", 0);   // 大
+    click(&first, "Command3");
+    QStringList expected = bookLines();
+    expected[10] = recordLine(1, "よく見る", "a.jpg", "スズメ", {"林の中", "大"});
+    QCOMPARE(readFile(book), bookBytes(expected));
+
+    showSecondRecord(second);
+    pickEntry(&second, "Combo1(1)", 1);  // 小
+    const QStringList onScreen = form(second);
+    QCOMPARE(onScreen.mid(0, 6), (QStringList{"2", "\u3000", "b.jpg", "カモメ", "海辺", "小"}));
+    dialogs->press(QMessageBox::Yes);
+    click(&second, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY(dialogs->seen.constLast().text.contains(
+        "記録 2 の修正は画面に残っています。読み直したあと、もう一度「修正登録」を押すと書き込みます。\n図鑑を読み直しますか？"));
+    QCOMPARE(readFile(book), bookBytes(expected));
+    QCOMPARE(form(second), onScreen);
+    QCOMPARE(entries(second.List2), expected.mid(10));
+
+    click(&second, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    expected[11] = recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "小"});
+    QCOMPARE(readFile(book), bookBytes(expected));
+    QCOMPARE(entries(second.List2), expected.mid(10));
+}
+
+// Both windows correct record 2: the second is told that the record itself
+// was changed, and its own version is written only by the press after that.
+void SharedBookTest::bothWindowsCorrectTheSameRecord()
+{
+    Form2 a, b;
+    openOnStep2(a);
+    openOnStep2(b);
+    showSecondRecord(a);
+    showSecondRecord(b);
+    pickEntry(&a, "Combo1(1)", 1);   // 小
+    click(&a, "Command3");
+    QStringList byA = bookLines();
+    byA[11] = recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "小"});
+    QCOMPARE(readFile(book), bookBytes(byA));
+
+    typeText(&b, "Text8", "ウミネコ");
+    const QStringList onScreen = form(b);
+    dialogs->press(QMessageBox::Yes);
+    click(&b, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY2(dialogs->seen.constLast().text.contains(
+                 "\n記録 2 そのものも、ほかのウィンドウで変更されています。"
+                 "もう一度「修正登録」を押すと、その変更の上に画面の内容を書き込みます。\n"),
+             qPrintable(dialogs->seen.constLast().text));
+    QCOMPARE(readFile(book), bookBytes(byA));
+    QCOMPARE(form(b), onScreen);
+
+    click(&b, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QStringList byB = bookLines();
+    byB[11] = recordLine(2, "\u3000", "b.jpg", "ウミネコ", {"海辺", "大"});
+    QCOMPARE(readFile(book), bookBytes(byB));
+}
+
+// Step 1 of another window renames an item and adds a value: the correction
+// waiting on Step 2 keeps its values through the re-read and is written
+// into the book with the new items.
+void SharedBookTest::correctionAfterTheItemsChanged()
+{
+    Form2 make, registering;
+    openOnStep2(registering);
+    showSecondRecord(registering);
+    pickEntry(&registering, "Combo1(1)", 1);   // 小
+    const QStringList onScreen = form(registering);
+
+    make.show();
+    chooseMenu(&make, "zmk");
+    dialogs->choose(book);
+    click(&make, "Command4");
+    typeText(&make, "Text1(1)", "からだ");
+    dialogs->choose(book);
+    dialogs->press(QMessageBox::Yes);
+    dialogs->press(QMessageBox::Ok);
+    click(&make, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QStringList expected = bookLines();
+    expected[1] = "からだ,大,小,";
+    QCOMPARE(readFile(book), bookBytes(expected));
+
+    dialogs->press(QMessageBox::Yes);
+    click(&registering, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(form(registering), onScreen);
+    QCOMPARE(control<QLineEdit>(&registering, "Text1(1)")->text(), QStringLiteral("からだ"));
+    click(&registering, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    expected[11] = recordLine(2, "\u3000", "b.jpg", "カモメ", {"海辺", "小"});
+    QCOMPARE(readFile(book), bookBytes(expected));
 }
 
 // A record whose append failed is held by its window only; when another
