@@ -72,6 +72,7 @@ public:
     BookSession book;
     // The record the look-up screen shows.
     booklines::RecordFields RecordField;
+    std::array<QString, bookfile::kItemCount> MajorName;
     // The folder of the last file chosen in a dialog, where the next dialog
     // starts: the program never changes the process's working folder. Record
     // pictures are looked up in book.folder() instead.
@@ -216,8 +217,9 @@ public:
     // List2 again, as the session holds the records.
     void showRecordList();
     void LoadMinorValues(int index);
-    // The major name of item index as the book holds it.
-    QString majorName(int index) const;
+    // The major name of item index, as Step 1's box shows it once the book
+    // is read (a line without a comma leaves the box's text).
+    QString majorName(int index) const { return MajorName[index]; }
     // Reads the records of the book file again into the session; when the
     // file cannot be read, tells the user (and outcome, what that stops) and
     // keeps the records the session holds. True when they were read.

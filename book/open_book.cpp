@@ -167,6 +167,7 @@ void Form2::showBook()
         // A line without a comma names no item: the box keeps its text.
         if (parts.hasComma)
             Text1[i]->setText(parts.majorName);
+        MajorName[i] = parts.hasComma ? parts.majorName : Text1[i]->text();
         LoadMinorValues(i);
     }
 }
@@ -186,12 +187,6 @@ void Form2::rereadBook()
         return;
     }
     showBook();
-}
-
-QString Form2::majorName(int index) const
-{
-    const booklines::ClassLineParts parts = booklines::splitClassLine(book.classLines().value(index));
-    return parts.hasComma ? parts.majorName : QString();
 }
 
 void Form2::LoadMinorValues(int index)

@@ -240,7 +240,7 @@ void OpenBookTest::refusesABookOverTheLimit()
     click(&w, "Command5");
     VERIFY_DIALOGS(dialogs);
     QVERIFY(dialogs.seen.value(2).text.contains("1002"));
-    QCOMPARE(w.book.path(), good);
+    QCOMPARE(w.book.path(), QString());   // the good book was closed before
     QCOMPARE(w.List2->count(), 0);
     QCOMPARE(caption(&w, "Command5"), captions::openBook());
 }
