@@ -3,11 +3,15 @@
 #include "app/main_window.h"
 
 #include "app/maker_site.h"
+#include "lookup/look_up_step.h"
 #include "platform/twips.h"
+#include "register/register_step.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -59,12 +63,41 @@ void Form2::ensureStepControls()
     connectBook();
     connectMake();
     connectRegister();
+    lookUpStep = new LookUpStep(*this, book);
     connectLookUp();
     for (QLabel *number : Label1)
         number->setAutoFillBackground(false);
     // As the start screen leaves them; a control made on a window already
     // shown stays hidden until told, but this may run before the window shows.
     resetStepControls();
+}
+
+void Form2::Combo1_Click(int index, int entry)
+{
+    switch (ScreenMode) {
+    case Screen::Make:
+        removeMinorValue(index, entry);
+        break;
+    case Screen::Register:
+        registerStep->valuePicked(index, Combo1[index]->itemText(entry));
+        colourItemValues();
+        break;
+    case Screen::LookUp:
+        colourItemValues();
+        lookUpStep->pick(index, Combo1[index]->itemText(entry));
+        break;
+    case Screen::Start:
+        break;
+    }
+}
+
+QStringList Form2::listLines(const QListWidget *list)
+{
+    QStringList lines;
+    lines.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
 }
 
 void Form2::setWindowWidthTwips(int width)

@@ -26,6 +26,7 @@
 class GalleryModel;
 class ImageBox;
 class PictureBox;
+class LookUpStep;
 class RegisterStep;
 class TriggerLabel;
 class QCheckBox;
@@ -58,7 +59,6 @@ public:
     Screen ScreenMode = Screen::Start;
     bool DirtyFlag = false;           // the open book has unsaved changes
     bool BookOpen = false;            // opening a book was started since the last reset
-    bool FilterApplied = false;       // a sieve pick since the Step 3 screen was set up
     bool MissingPictureShown = false; // Image1 shows the not-found picture
     // Whether the help panel is open: set when Command7 or ho opens it,
     // cleared when they close it. The window's width and Command7's caption
@@ -80,6 +80,8 @@ public:
     CommonDialog CommonDialog1{BookFolder};
     // Step 2's entry form, once the Step 2 screen was first set up.
     RegisterStep *registerStep = nullptr;
+    // Step 3's lists and picks, made with the step screens' controls.
+    LookUpStep *lookUpStep = nullptr;
 
     // ---- Controls of the start screen and the three step screens ----
     // Those of the step screens are made by ensureStepControls() the first
@@ -259,6 +261,8 @@ public:
     // A key typed into the editable field of Combo1(index), as its character
     // code; set to 0, the key is swallowed.
     void Combo1_KeyPress(int index, int &keyAscii);
+    // A click on a value in the open list of Combo1(index) removes it.
+    void removeMinorValue(int index, int entry);
     void Text1_Change(int index);
     void Text2_Change();
     // The value boxes get their editable fields when a step screen first shows
@@ -295,8 +299,7 @@ public:
     // ==== lookup/: Step 3, the records listed, narrowed, searched and shown ====
     void ShowLookUpScreen();
     // A pick from the list of Combo1(index): removes the value on Step 1,
-    // recolours the value boxes on Steps 2 and 3 and narrows the result on
-    // Step 3.
+    // chooses it on Step 2, narrows the result on Step 3.
     void Combo1_Click(int index, int entry);
     void Command10_Click();
     void Command11_Click();
@@ -313,26 +316,11 @@ public:
     // book's folder; on failure Picture1 keeps its picture.
     picturefile::Failure loadRecordPicture();
     // ---- The sieve as an identification key ----
-    // The picks since the last reset, in the order made.
-    QList<idkey::Pick> sievePicks;
     // Places the key's controls: shown on the look-up screen, where the
     // result list makes room for them, hidden on the others.
     void placeSieveKey(bool shown);
     // When a value box's list opens: how many records each value would keep.
     void showValueCounts(int index);
-    // The pick buttons again, one for each of sievePicks.
-    void showSievePicks();
-    // The button of the last of sievePicks that has none yet.
-    void addSievePickButton();
-    // A click on SievePick(k): the pick is taken back.
-    void SievePick_Click(int k);
-    // SieveLine: the listed of all records and the best next item, after
-    // lead (what the last action did), when given; listed is what List3 holds.
-    void updateSieveLine(const QString &lead = {});
-    void updateSieveLine(const QStringList &listed, const QString &lead);
-    // Adds records to the result: their lines to List3, their names to List1.
-    void appendResults(const QStringList &recordLines);
-    void clearResults();
     // The entries of a list box, in order.
     static QStringList listLines(const QListWidget *list);
 

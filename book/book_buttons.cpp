@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "lookup/look_up_step.h"
 #include "register/register_step.h"
 
 #include <QComboBox>
@@ -54,16 +55,13 @@ void Form2::Command4_Click()
         Command4->setEnabled(false);
         break;
     case Screen::LookUp:
-        if (Command5->text() == captions::openBook()) {
+        if (!book.isOpen()) {
             messages::show(this, QStringLiteral("閲覧する図鑑を開いてください"), QStringLiteral("図鑑選択メッセージ"),
                            QMessageBox::Information);
         } else {
-            // Emptied first, so that a second press lists nothing twice.
-            clearResults();
-            const QStringList all = listLines(List2);
-            appendResults(all);
-            Label21->setText(bookfile::dataCountCaption(List1->count()));
-            updateSieveLine(all, {});
+            // Listed from the start, so that a second press lists nothing twice.
+            lookUpStep->listAll();
+            Label21->setText(bookfile::dataCountCaption(lookUpStep->result().size()));
         }
         Command2->setText(captions::stop());
         break;
@@ -104,6 +102,6 @@ void Form2::Command5_Click(const QString &given)
             if (colors::backColor(Text1[i]) == colors::kGreen)
                 colors::setBackColor(Combo1[i], colors::kGreen);
         Command2->setText(captions::stop());
-        updateSieveLine();
+        lookUpStep->bookOpened();
     }
 }

@@ -64,7 +64,6 @@ void Form2::ShowLookUpScreen()
     Label9->show();
     Label10->show();
     Command5->setText(captions::openBook());
-    FilterApplied = false;
 
     QFont listFont = List1->font();
     listFont.setPointSize(14);

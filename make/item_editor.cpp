@@ -44,3 +44,8 @@ void Form2::Text2_Change()
     if (ScreenMode == Screen::Make)
         DirtyFlag = true;
 }
+
+void Form2::removeMinorValue(int index, int entry)
+{
+    Combo1[index]->removeItem(entry);
+}

@@ -10,6 +10,7 @@
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
+#include "lookup/look_up_step.h"
 
 #include "platform/sample_folder.h"
 
@@ -39,7 +40,7 @@ QStringList shownState(Form2 &w)
         "book=" + w.book.path(),
         "folder=" + w.BookFolder,
         "dialog name=" + w.CommonDialog1.FileName,
-        "open=" + QString::number(w.BookOpen) + QString::number(w.DirtyFlag) + QString::number(w.FilterApplied),
+        "open=" + QString::number(w.BookOpen) + QString::number(w.DirtyFlag) + QString::number(w.lookUpStep && w.lookUpStep->filterApplied()),
         "List1=" + entries(w.List1).join(u'|'),
         "List2=" + entries(w.List2).join(u'|'),
         "List3=" + entries(w.List3).join(u'|'),

@@ -6,6 +6,7 @@
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
 #include "support/window_driver.h"
+#include "lookup/look_up_step.h"
 
 #include "app/state_captions.h"
 #include "book/book_lines.h"
@@ -181,7 +182,7 @@ void LookupTest::setUpFromTheStartScreen()
     click(&w, "Command6(2)");
     QCOMPARE(w.ScreenMode, Screen::LookUp);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
-    QVERIFY(!w.FilterApplied);
+    QVERIFY(!w.lookUpStep->filterApplied());
     QCOMPARE(w.List1->count(), 0);
     for (const char *name : {"Command1", "Command2"}) {
         QVERIFY(control<QWidget>(&w, name)->isVisible());
@@ -217,10 +218,10 @@ void LookupTest::setUpAgainStartsAfresh()
     Form2 w;
     openOnLookUp(w, dialogs, book);
     pick(w, kWinter);
-    QVERIFY(w.FilterApplied);
+    QVERIFY(w.lookUpStep->filterApplied());
     chooseMenu(&w, "zrs");
     VERIFY_DIALOGS(dialogs);
-    QVERIFY(!w.FilterApplied);
+    QVERIFY(!w.lookUpStep->filterApplied());
     QCOMPARE(w.List1->count() + w.List2->count() + w.List3->count(), 0);
     QCOMPARE(comboEntries(&w, "Combo1(0)"), QStringList{});
     QCOMPARE(control<QComboBox>(&w, "Combo1(3)")->currentText(), QString());
@@ -239,7 +240,7 @@ void LookupTest::firstPickListsMatchesInFileOrder()
     QCOMPARE(comboEntries(&w, "Combo1(3)"), (QStringList{"夏鳥", "冬鳥", "留鳥"}));
     pick(w, kWinter);
     VERIFY_DIALOGS(dialogs);
-    QVERIFY(w.FilterApplied);
+    QVERIFY(w.lookUpStep->filterApplied());
     QCOMPARE(entries(w.List1), names({2, 4}));
     QCOMPARE(entries(w.List3), lines({2, 4}));
     QCOMPARE(entries(w.List1), namesOfLines(w.List3));
@@ -348,7 +349,7 @@ void LookupTest::emptyResultAsksForTheReset()
     QCOMPARE(entries(w.List1), kNames);
     QCOMPARE(entries(w.List3), kRecords);
     QCOMPARE(entries(w.List2), kRecords);
-    QVERIFY(w.FilterApplied);   // the reset does not start the picks afresh
+    QVERIFY(w.lookUpStep->filterApplied());   // the reset does not start the picks afresh
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(control<QComboBox>(&w, comboName(i))->currentText(), QString());
         QCOMPARE(backColor(&w, comboName(i)), colors::kGreen);
@@ -402,7 +403,7 @@ void LookupTest::noMessageAfterAPickOnOtherScreens()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(dialogs.seen.size(), 1);
     QTEST(comboEntries(&w, "Combo1(0)"), "leftInTheBox");
-    QVERIFY(!w.FilterApplied);
+    QVERIFY(!w.lookUpStep->filterApplied());
 }
 
 // A value typed into a box and entered, or left, sieves nothing; the wheel
@@ -422,7 +423,7 @@ void LookupTest::typedValueIsNoPick()
     turnWheel(&w, comboName(1), -1);
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(entries(w.List1), all);
-    QVERIFY(!w.FilterApplied);
+    QVERIFY(!w.lookUpStep->filterApplied());
     QCOMPARE(control<QComboBox>(&w, comboName(0))->currentText(), QStringLiteral("海"));
 }
 

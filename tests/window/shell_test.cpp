@@ -96,9 +96,9 @@ void ShellTest::startsOnTheStartScreen()
     // The step screens' controls are made when first needed, as the start
     // screen leaves them.
     QVERIFY(!w.findChild<QWidget *>("Frame1"));
-    // Made here only to read how they start: a person first meets them on a
-    // step screen.
-    w.ensureStepControls();
+    // As a step screen leaves them when the person goes back to the start.
+    chooseMenu(&w, "zmk");
+    chooseMenu(&w, "st");
     QCOMPARE(control<QLineEdit>(&w, "Text2")->text(), QStringLiteral("図鑑の名前"));
     for (int i = 0; i < 10; ++i)
         QCOMPARE(control<QLabel>(&w, QStringLiteral("Label1(%1)").arg(i))->text(), QString::number(i + 1));

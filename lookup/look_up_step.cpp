@@ -1,0 +1,230 @@
+#include "lookup/look_up_step.h"
+
+#include "app/main_window.h"
+#include "book/book_session.h"
+#include "lookup/look_up_rules.h"
+#include "platform/message_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+void showLines(QListWidget *list, const QStringList &lines)
+{
+    list->clear();
+    // In one go: item by item, a list updates its view for every item.
+    list->addItems(lines);
+}
+
+QStringList namesOf(const QStringList &recordLines)
+{
+    QStringList names;
+    names.reserve(recordLines.size());
+    for (const QString &line : recordLines)
+        // A line with too few commas has no name; it is listed empty all the same.
+        names.append(booklines::recordName(line));
+    return names;
+}
+
+} // namespace
+
+LookUpStep::LookUpStep(Form2 &window, BookSession &book) : QObject(&window), m_window(window), m_book(book)
+{
+    followOptions();
+}
+
+void LookUpStep::followOptions()
+{
+    connect(m_window.LooseSearch, &QCheckBox::toggled, this, [this](bool on) { m_looseSearch = on; });
+    connect(m_window.ItemOnly, &QCheckBox::toggled, this, [this](bool on) { m_itemOnly = on; });
+}
+
+QStringList LookUpStep::names() const
+{
+    return namesOf(m_result);
+}
+
+QStringList LookUpStep::picturePaths() const
+{
+    QStringList paths;
+    paths.reserve(m_result.size());
+    for (const QString &line : m_result) {
+        const QString name = booklines::recordValue(line, booklines::kFileName);
+        paths << (name.isEmpty() ? QString() : m_book.picturePath(name));
+    }
+    return paths;
+}
+
+void LookUpStep::forget()
+{
+    m_base.clear();
+    m_result.clear();
+    m_shownResult.clear();
+    m_picks.clear();
+    m_filterApplied = false;
+    m_window.SieveLine->clear();
+    writePickButtons();
+}
+
+void LookUpStep::bookOpened()
+{
+    m_base = m_book.records();
+    m_result.clear();
+    writeControls({});
+}
+
+void LookUpStep::setResult(const QStringList &lines)
+{
+    m_result = lines;
+    // The record fields follow the last record listed, as they always have.
+    if (!lines.isEmpty())
+        m_window.RecordField = booklines::splitRecordLine(lines.constLast());
+}
+
+void LookUpStep::listAll()
+{
+    setResult(m_base);
+    writeControls({});
+}
+
+void LookUpStep::pick(int item, const QString &value)
+{
+    // From the second pick on, the previous result is the base, so
+    // successive picks combine: a record must contain all of them.
+    if (m_filterApplied)
+        m_base = m_result;
+    m_filterApplied = true;
+    const idkey::Pick pick{item, value};
+    const QStringList kept = idkey::kept(m_base, pick, m_itemOnly);
+    m_result.clear();
+    setResult(kept);
+    m_picks << pick;
+    if (!kept.isEmpty()) {
+        writeControls({});
+        return;
+    }
+    // A dead end: which earlier pick to take back, if one will do.
+    const idkey::Relief relief = idkey::deadEndRelief(m_book.records(), m_picks, m_itemOnly);
+    writeControls(relief.pick >= 0
+                      ? QStringLiteral("「%1」を外すと%2件　").arg(m_picks.at(relief.pick).value).arg(relief.count)
+                      : QStringLiteral("一つ外すだけでは見つかりません　"));
+    messages::show(&m_window, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
+                   QStringLiteral("検索結果"), QMessageBox::Warning);
+}
+
+void LookUpStep::takeBack(int k)
+{
+    if (k < 0 || k >= m_picks.size())
+        return;
+    const idkey::Pick takenBack = m_picks.takeAt(k);
+    // What searches added is not kept.
+    const QStringList lines = idkey::keptByAll(m_book.records(), m_picks, m_itemOnly);
+    m_base = lines;
+    m_result.clear();
+    setResult(lines);
+    m_filterApplied = true;
+    // The value box shows the item's latest pick that remains, if any.
+    QString shown;
+    for (const idkey::Pick &pick : std::as_const(m_picks))
+        if (pick.item == takenBack.item)
+            shown = pick.value;
+    m_window.Combo1[takenBack.item]->setEditText(shown);
+    m_window.colourItemValues();
+    writeControls(QStringLiteral("「%1」を外しました　").arg(takenBack.value));
+}
+
+void LookUpStep::search(const QString &text)
+{
+    const QStringList found = m_looseSearch ? idkey::looseSearchLines(m_base, text) : lookup::searchLines(m_base, text);
+    setResult(m_result + found);
+    // Said on the line under the list: a message box would only be in the way.
+    writeControls(found.isEmpty() ? QStringLiteral("「%1」は見つかりませんでした　").arg(text)
+                                  : QStringLiteral("「%1」で%2件追加　").arg(text).arg(found.size()));
+}
+
+void LookUpStep::reset()
+{
+    // A record that could not be written is only in the session, and a file
+    // that cannot be read again leaves the records read before: either way
+    // the reset lists the book as the session holds it, never the last result.
+    if (m_book.isOpen() && !m_book.fileIsBehind())
+        m_window.ReloadRecordLines();
+    m_base = m_book.isOpen() ? m_book.records() : QStringList();
+    m_result.clear();
+    setResult(m_base);
+    m_picks.clear();
+    writeControls({});
+}
+
+QList<int> LookUpStep::counts(int item, const QStringList &values) const
+{
+    return idkey::counts(pickBase(), item, values, m_itemOnly);
+}
+
+void LookUpStep::writeControls(const QString &lead)
+{
+    Form2 &w = m_window;
+    showLines(w.List2, m_base);
+    const bool changed = m_result != m_shownResult;
+    if (m_result.mid(0, m_shownResult.size()) == m_shownResult && w.List3->count() == m_shownResult.size()) {
+        // Only added to: what was listed stays, chosen as it was.
+        const QStringList added = m_result.mid(m_shownResult.size());
+        w.List3->addItems(added);
+        w.List1->addItems(namesOf(added));
+    } else {
+        showLines(w.List3, m_result);
+        showLines(w.List1, namesOf(m_result));
+    }
+    m_shownResult = m_result;
+
+    if (w.ScreenMode != Form2::Screen::LookUp || !m_book.isOpen()) {
+        w.SieveLine->clear();
+    } else {
+        QString text = lead + QStringLiteral("%1件（全%2件）").arg(m_result.size()).arg(m_book.recordCount());
+        if (const int best = idkey::bestNextItem(m_result); best >= 0) {
+            const QString name = w.majorName(best).isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : w.majorName(best);
+            text += QStringLiteral("　次は「%1」で").arg(name);
+        }
+        w.SieveLine->setText(text);
+        w.SieveLine->setToolTip(text);
+    }
+    writePickButtons();
+    if (changed)
+        emit resultChanged();
+}
+
+void LookUpStep::writePickButtons()
+{
+    Form2 &w = m_window;
+    bool same = m_shownPicks.size() == m_picks.size();
+    for (int k = 0; same && k < m_picks.size(); ++k)
+        same = m_shownPicks.at(k).item == m_picks.at(k).item && m_shownPicks.at(k).value == m_picks.at(k).value;
+    if (same)
+        return;
+    auto *row = static_cast<QHBoxLayout *>(w.SievePicks->layout());
+    // One of them may be the button being clicked: it goes once its click
+    // has been handled.
+    for (QPushButton *button : std::as_const(w.SievePick)) {
+        row->removeWidget(button);
+        button->hide();
+        button->setObjectName({});
+        button->deleteLater();
+    }
+    w.SievePick.clear();
+    for (int k = 0; k < m_picks.size(); ++k) {
+        const QString value = m_picks.at(k).value;
+        auto *button = new QPushButton(value + QStringLiteral(" ×"), w.SievePicks);
+        button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
+        button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(value));
+        button->setFont(w.SieveLine->font());
+        row->insertWidget(k, button);
+        w.SievePick << button;
+        connect(button, &QPushButton::clicked, this, [this, k] { takeBack(k); });
+    }
+    m_shownPicks = m_picks;
+}
