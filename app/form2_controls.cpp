@@ -158,7 +158,13 @@ void Form2::createStepControls(QWidget *client)
     LooseSearch->setText(QStringLiteral("かな・全角半角・大小文字を区別しない"));
     ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 5020, 2520, 300);
     ItemOnly->setText(QStringLiteral("選んだ項目の中だけで絞る"));
-    for (QWidget *small : std::initializer_list<QWidget *>{LooseSearch, ItemOnly})
+    OneOff = make<QCheckBox>(client, "OneOff", 4320, 5320, 1560, 300);
+    OneOff->setText(QStringLiteral("1つ違いも表示"));
+    Compare = make<QPushButton>(client, "Compare", 5940, 5300, 900, 345);
+    Compare->setText(QStringLiteral("くらべる"));
+    Compare->setToolTip(QStringLiteral("一覧の記録（2件から6件）を並べて、ちがう項目をくらべます"));
+    Compare->setEnabled(false);
+    for (QWidget *small : std::initializer_list<QWidget *>{LooseSearch, ItemOnly, OneOff, Compare})
         small->setFont(pointFont(small->font(), 8));
 
     Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);

@@ -15,6 +15,6 @@ constexpr int kNarrowWidth = 7800;
 constexpr int kWideWidth = 16000;
 
 // The tabs of TabStrip1, in order.
-enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab, kGalleryTab };
+enum Tab { kExportTab, kEnlargedTab, kImageTab, kGuideTab, kGalleryTab, kCompareTab };
 
 } // namespace helppanel

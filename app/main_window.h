@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 
+class ComparePage;
 class GalleryModel;
 class ImageBox;
 class PictureBox;
@@ -112,6 +113,8 @@ public:
     QList<QPushButton *> SievePick;                   // the picks since the reset, to take back
     QCheckBox *LooseSearch = nullptr;                 // kana, width and case alike in 文字検索
     QCheckBox *ItemOnly = nullptr;                    // a pick looks at its own item only
+    QCheckBox *OneOff = nullptr;                      // records that miss one pick listed too
+    QPushButton *Compare = nullptr;                   // the listed records side by side
     std::array<QToolButton *, 4> Command6{};          // the start screen's picture buttons
     QListWidget *List1 = nullptr;                     // visible list
     QListWidget *List2 = nullptr;                     // hidden: the record list
@@ -162,6 +165,8 @@ public:
     QGroupBox *GalleryFrame = nullptr;
     QListView *Gallery = nullptr;
     GalleryModel *galleryModel = nullptr;
+    // comparison: the listed records side by side (CompareFrame, CompareTable)
+    ComparePage *comparePage = nullptr;
 
     // ---- Menus ----
     QMenu *wdo = nullptr, *menD = nullptr, *LED = nullptr, *MyPopMe = nullptr, *doing = nullptr;
@@ -372,6 +377,10 @@ public:
     // gallery: a click on a picture (or Enter on it) does what a click on
     // its entry of List1 does.
     void Gallery_Click(int row);
+    // くらべる: the comparison page shown with what is listed.
+    void Compare_Click();
+    // The comparison page again, while it is shown.
+    void showComparison();
     // The picture of each entry of List1: on the look-up screen the record's,
     // in its book's folder; on Step 2 the dropped file itself. Of count
     // entries from first only.

@@ -5,7 +5,9 @@
 #include "app/main_window.h"
 
 #include "app/help_panel_state.h"
+#include "help/compare_page.h"
 #include "help/gallery_model.h"
+#include "lookup/look_up_step.h"
 #include "book/book_text.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -31,6 +33,7 @@ using helppanel::kEnlargedTab;
 using helppanel::kImageTab;
 using helppanel::kGuideTab;
 using helppanel::kGalleryTab;
+using helppanel::kCompareTab;
 
 } // namespace
 
@@ -61,7 +64,7 @@ void Form2::ensureHelpGuide()
 
 void Form2::ensureHelpPanel()
 {
-    for (const Tab tab : {kExportTab, kEnlargedTab, kImageTab, kGalleryTab})
+    for (const Tab tab : {kExportTab, kEnlargedTab, kImageTab, kGalleryTab, kCompareTab})
         ensureHelpPage(tab);
 }
 
@@ -87,6 +90,11 @@ void Form2::ensureHelpPage(int tab)
     } else if (tab == kGalleryTab && !GalleryFrame) {
         createGalleryPage(m_client);
         connectGallery();
+    } else if (tab == kCompareTab && !comparePage) {
+        comparePage = new ComparePage(m_client, [this] { return Image5->picture(); });
+        // A heading chosen is a name chosen in the list.
+        connect(comparePage, &ComparePage::recordChosen, this, &Form2::Gallery_Click);
+        connect(lookUpStep, &LookUpStep::resultChanged, this, &Form2::showComparison);
     }
 }
 
@@ -124,7 +132,8 @@ void Form2::ToggleHelpPanel()
 void Form2::TabStrip1_Click(int index)
 {
     ensureHelpPage(index);
-    const std::array<QGroupBox *, 5> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame};
+    const std::array<QGroupBox *, 6> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame,
+                                           comparePage ? comparePage->frame() : nullptr};
     if (index < 0 || index >= int(pages.size()))
         return;
     if (galleryModel)
@@ -151,6 +160,33 @@ void Form2::Image1_Click()
     TabStrip1->setCurrentIndex(kEnlargedTab);
     // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
     Command7->setText(helppanel::closeCaption());
+}
+
+void Form2::Compare_Click()
+{
+    ensureHelpPage(kCompareTab);
+    setWindowWidthTwips(kWideWidth);
+    // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
+    Command7->setText(helppanel::closeCaption());
+    if (TabStrip1->currentIndex() == kCompareTab)
+        TabStrip1_Click(kCompareTab);
+    else
+        TabStrip1->setCurrentIndex(kCompareTab);
+    showComparison();
+}
+
+void Form2::showComparison()
+{
+    if (!comparePage || comparePage->frame()->isHidden())
+        return;
+    const QStringList lines = lookUpStep->listed();
+    const QStringList names = lookUpStep->names();
+    const QStringList marks = lookUpStep->marks();
+    const QStringList pictures = lookUpStep->picturePaths();
+    QList<ComparePage::Record> records;
+    for (int row = 0; row < lines.size(); ++row)
+        records << ComparePage::Record{lines.at(row), names.at(row), marks.at(row), pictures.at(row)};
+    comparePage->show(records, MajorName);
 }
 
 void Form2::showExportStatus(const QString &kind, const QString &path)

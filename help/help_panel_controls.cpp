@@ -41,10 +41,10 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, in
 void Form2::createHelpPanel(QWidget *client)
 {
     TabStrip1 = make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
-    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド", "写真一覧"})
+    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド", "写真一覧", "くらべる"})
         TabStrip1->addTab(QString::fromUtf8(tab));
     TabStrip1->setExpanding(true);
-    // Five captions in full across the panel, without scroll arrows.
+    // Six captions in full across the panel, without scroll arrows.
     TabStrip1->setFont(pointFont(font(), 8));
     TabStrip1->setUsesScrollButtons(false);
 

@@ -42,6 +42,26 @@ QList<int> counts(const QStringList &recordLines, int item, const QStringList &v
     return result;
 }
 
+QList<NearMiss> missingOne(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly)
+{
+    QList<NearMiss> result;
+    if (picks.size() < 2)
+        return result;
+    for (const QString &line : recordLines) {
+        int missed = -1;
+        int misses = 0;
+        for (int k = 0; k < picks.size() && misses < 2; ++k) {
+            if (!keeps(line, picks.at(k), itemOnly)) {
+                missed = k;
+                ++misses;
+            }
+        }
+        if (misses == 1)
+            result << NearMiss{line, missed};
+    }
+    return result;
+}
+
 QStringList keptByAll(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly)
 {
     QStringList result;

@@ -28,6 +28,16 @@ QList<int> counts(const QStringList &recordLines, int item, const QStringList &v
 // The record lines that every pick keeps, in their order.
 QStringList keptByAll(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly);
 
+// A record that every pick but one keeps, and which pick it misses: an
+// observer misjudges one feature as often as not.
+struct NearMiss {
+    QString line;
+    int missed = -1;   // index into the picks
+};
+// With two picks or more, the lines that exactly one of them does not keep,
+// in their order; with fewer, none.
+QList<NearMiss> missingOne(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly);
+
 // The item whose chosen values split the lines most evenly: the largest
 // Shannon entropy of how the lines' values at that item are spread (lines
 // with no value there are one group of their own); ties to the lower item.

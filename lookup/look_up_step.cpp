@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "book/book_session.h"
 #include "lookup/look_up_rules.h"
+#include "platform/mark_delegate.h"
 #include "platform/message_box.h"
 
 #include <QCheckBox>
@@ -42,18 +43,45 @@ void LookUpStep::followOptions()
 {
     connect(m_window.LooseSearch, &QCheckBox::toggled, this, [this](bool on) { m_looseSearch = on; });
     connect(m_window.ItemOnly, &QCheckBox::toggled, this, [this](bool on) { m_itemOnly = on; });
+    connect(m_window.OneOff, &QCheckBox::toggled, this, [this](bool on) {
+        m_oneOff = on;
+        writeControls({});
+    });
+}
+
+QStringList LookUpStep::listed() const
+{
+    QStringList lines = m_result;
+    for (const idkey::NearMiss &miss : m_near)
+        lines << miss.line;
+    return lines;
+}
+
+QStringList LookUpStep::marks() const
+{
+    QStringList marks;
+    for (qsizetype row = 0; row < m_result.size(); ++row)
+        marks << QString();
+    for (const idkey::NearMiss &miss : m_near) {
+        const int item = m_picks.at(miss.missed).item;
+        const QString name = m_window.majorName(item).isEmpty() ? QStringLiteral("項目%1").arg(item + 1)
+                                                                 : m_window.majorName(item);
+        marks << QStringLiteral("（%1がちがう）").arg(name);
+    }
+    return marks;
 }
 
 QStringList LookUpStep::names() const
 {
-    return namesOf(m_result);
+    return namesOf(listed());
 }
 
 QStringList LookUpStep::picturePaths() const
 {
     QStringList paths;
-    paths.reserve(m_result.size());
-    for (const QString &line : m_result) {
+    const QStringList lines = listed();
+    paths.reserve(lines.size());
+    for (const QString &line : lines) {
         const QString name = booklines::recordValue(line, booklines::kFileName);
         paths << (name.isEmpty() ? QString() : m_book.picturePath(name));
     }
@@ -65,6 +93,7 @@ void LookUpStep::forget()
     m_base.clear();
     m_result.clear();
     m_shownResult.clear();
+    m_near.clear();
     m_picks.clear();
     m_filterApplied = false;
     m_window.SieveLine->clear();
@@ -147,6 +176,18 @@ void LookUpStep::search(const QString &text)
                                   : QStringLiteral("「%1」で%2件追加　").arg(text).arg(found.size()));
 }
 
+void LookUpStep::removeEntry(int row)
+{
+    if (row < 0 || row >= m_result.size())
+        return;
+    m_result.removeAt(row);
+    // The hidden record list loses its entry of the same place, as it
+    // always has.
+    if (row < m_base.size())
+        m_base.removeAt(row);
+    writeControls({});
+}
+
 void LookUpStep::reset()
 {
     // A record that could not be written is only in the session, and a file
@@ -169,23 +210,36 @@ QList<int> LookUpStep::counts(int item, const QStringList &values) const
 void LookUpStep::writeControls(const QString &lead)
 {
     Form2 &w = m_window;
+    m_near = m_oneOff ? idkey::missingOne(m_book.records(), m_picks, m_itemOnly) : QList<idkey::NearMiss>();
     showLines(w.List2, m_base);
-    const bool changed = m_result != m_shownResult;
-    if (m_result.mid(0, m_shownResult.size()) == m_shownResult && w.List3->count() == m_shownResult.size()) {
+    const QStringList lines = listed();
+    const bool changed = lines != m_shownResult;
+    if (m_near.isEmpty() && lines.mid(0, m_shownResult.size()) == m_shownResult
+        && w.List3->count() == m_shownResult.size()) {
         // Only added to: what was listed stays, chosen as it was.
-        const QStringList added = m_result.mid(m_shownResult.size());
+        const QStringList added = lines.mid(m_shownResult.size());
         w.List3->addItems(added);
         w.List1->addItems(namesOf(added));
     } else {
-        showLines(w.List3, m_result);
-        showLines(w.List1, namesOf(m_result));
+        showLines(w.List3, lines);
+        showLines(w.List1, namesOf(lines));
+        const QStringList marks = this->marks();
+        for (int row = int(m_result.size()); row < lines.size(); ++row) {
+            QListWidgetItem *entry = w.List1->item(row);
+            entry->setData(markdelegate::kMarkRole, marks.at(row));
+            entry->setData(Qt::AccessibleTextRole, entry->text() + marks.at(row));
+        }
     }
-    m_shownResult = m_result;
+    m_shownResult = lines;
+    w.Compare->setEnabled(lines.size() >= 2 && lines.size() <= 6);
 
     if (w.ScreenMode != Form2::Screen::LookUp || !m_book.isOpen()) {
         w.SieveLine->clear();
     } else {
-        QString text = lead + QStringLiteral("%1件（全%2件）").arg(m_result.size()).arg(m_book.recordCount());
+        QString text = lead + QStringLiteral("%1件").arg(m_result.size());
+        if (!m_near.isEmpty())
+            text += QStringLiteral("＋1つ違い%1件").arg(m_near.size());
+        text += QStringLiteral("（全%1件）").arg(m_book.recordCount());
         if (const int best = idkey::bestNextItem(m_result); best >= 0) {
             const QString name = w.majorName(best).isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : w.majorName(best);
             text += QStringLiteral("　次は「%1」で").arg(name);

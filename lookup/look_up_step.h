@@ -23,10 +23,16 @@ public:
     // What the next pick chooses from before the first pick: the book's
     // records; after it, the previous result.
     const QStringList &base() const { return m_base; }
-    // The listed records, entry for entry of List1.
+    // The records that keep every pick (and those searches added).
     const QStringList &result() const { return m_result; }
+    // What the list shows, entry for entry of List1: the result, then, with
+    // 1つ違いも表示 ticked, the records that miss exactly one pick.
+    QStringList listed() const;
     // The name of each listed record.
     QStringList names() const;
+    // What is drawn beside a listed name: for a record that misses one pick,
+    // which item it differs in (「（色がちがう）」); empty for the others.
+    QStringList marks() const;
     // The picture of each listed record, in the book's folder; empty for a
     // record that names none.
     QStringList picturePaths() const;
@@ -47,6 +53,8 @@ public:
     void takeBack(int k);
     // 文字検索: the records of the base holding text are added to the result.
     void search(const QString &text);
+    // List edit mode: a listed entry leaves the list.
+    void removeEntry(int row);
     // ふるいわけ初期化: the book read again, every record listed, no picks.
     void reset();
     // What the next pick chooses from: every record of the base before the
@@ -76,6 +84,9 @@ private:
     bool m_filterApplied = false;
     bool m_itemOnly = false;
     bool m_looseSearch = false;
+    bool m_oneOff = false;
+    // The records that miss exactly one pick, listed after the result.
+    QList<idkey::NearMiss> m_near;
     // What List1 and List3 show, so that a search only adds its lines, and
     // the picks the buttons show.
     QStringList m_shownResult;

@@ -7,6 +7,7 @@
 #include "book/book_text.h"
 #include "platform/back_color.h"
 #include "platform/count_delegate.h"
+#include "platform/mark_delegate.h"
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
@@ -91,6 +92,8 @@ void Form2::connectLookUp()
 {
     connect(Command10, &QPushButton::clicked, this, &Form2::Command10_Click);
     connect(Command11, &QPushButton::clicked, this, &Form2::Command11_Click);
+    connect(Compare, &QPushButton::clicked, this, &Form2::Compare_Click);
+    List1->setItemDelegate(new markdelegate::MarkDelegate(List1));
     // The book holds ～ where a Linux input method types 〜: the search
     // text is folded the same way, or it would never match.
     keepTextAs(Text6, booktext::foldTypedForms);

@@ -23,7 +23,7 @@ void Form2::placeSieveKey(bool shown)
     // picks on the look-up screen; elsewhere they are as they always were.
     twips::place(List1, 4080, 120, 3480, shown ? 2310 : 3000);
     twips::place(Label18, 4080, shown ? 3150 : 3180, 3480, shown ? 780 : 1080);
-    for (QWidget *key : std::initializer_list<QWidget *>{SieveLine, SievePicks, LooseSearch, ItemOnly})
+    for (QWidget *key : std::initializer_list<QWidget *>{SieveLine, SievePicks, LooseSearch, ItemOnly, OneOff, Compare})
         key->setVisible(shown);
     lookUpStep->forget();
 }

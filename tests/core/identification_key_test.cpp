@@ -4,6 +4,7 @@
 // the loose text search.
 
 #include "book/book_lines.h"
+#include "lookup/comparison.h"
 #include "lookup/identification_key.h"
 
 #include <QtTest>
@@ -44,7 +45,76 @@ private slots:
     void folding_data();
     void folding();
     void looseSearch();
+    void missingOne_data();
+    void missingOne();
+    void comparedItems_data();
+    void comparedItems();
 };
+
+Q_DECLARE_METATYPE(QList<idkey::Pick>)
+
+void IdentificationKeyTest::missingOne_data()
+{
+    QTest::addColumn<QList<Pick>>("picks");
+    QTest::addColumn<bool>("itemOnly");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("missed");
+    QTest::newRow("one pick: none") << QList<Pick>{{0, "林の中"}} << false << QStringList() << QList<int>();
+    // スズメ and メジロ keep both; モズ (茶) misses 林の中; カモメ and
+    // ウミネコ miss both.
+    QTest::newRow("a record misses one of two") << QList<Pick>{{0, "林の中"}, {2, "茶"}} << false
+                                                << QStringList{"メジロ", "モズ"} << QList<int>{1, 0};
+    QTest::newRow("three picks, one missed each")
+        << QList<Pick>{{0, "海辺"}, {1, "大"}, {2, "白"}} << false << QStringList() << QList<int>();
+    QTest::newRow("missing two is not near") << QList<Pick>{{0, "海辺"}, {1, "大"}, {2, "茶"}} << false
+                                             << QStringList{"カモメ", "ウミネコ"} << QList<int>{2, 2};
+    // "白" is in モズ's comment: the whole line counts, unless the pick
+    // looks at its own item only.
+    QTest::newRow("whole line") << QList<Pick>{{0, "原っぱ"}, {2, "白"}} << false
+                                << QStringList{"カモメ", "ウミネコ"} << QList<int>{0, 0};
+    QTest::newRow("item only") << QList<Pick>{{0, "原っぱ"}, {2, "白"}} << true
+                               << QStringList{"カモメ", "ウミネコ", "モズ"} << QList<int>{0, 0, 1};
+}
+
+void IdentificationKeyTest::missingOne()
+{
+    QFETCH(QList<Pick>, picks);
+    QFETCH(bool, itemOnly);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, missed);
+    const QList<idkey::NearMiss> found = idkey::missingOne(kBook, picks, itemOnly);
+    QStringList foundNames;
+    QList<int> foundMissed;
+    for (const idkey::NearMiss &miss : found) {
+        foundNames << booklines::recordName(miss.line);
+        foundMissed << miss.missed;
+    }
+    QCOMPARE(foundNames, names);
+    QCOMPARE(foundMissed, missed);
+}
+
+void IdentificationKeyTest::comparedItems_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QList<int>>("differing");
+    QTest::addColumn<QList<int>>("agreeing");
+    const QList<int> named{0, 1, 2, 3};
+    QTest::newRow("gull and black-tailed gull agree") << kBook.mid(1, 2) << QList<int>() << named;
+    QTest::newRow("sparrow and white-eye differ in colour") << QStringList{kBook.at(0), kBook.at(3)}
+                                                            << QList<int>{2} << QList<int>{0, 1, 3};
+    QTest::newRow("three, an empty value differs") << QStringList{kBook.at(0), kBook.at(3), kBook.at(4)}
+                                                   << QList<int>{0, 1, 2} << QList<int>{3};
+}
+
+void IdentificationKeyTest::comparedItems()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QList<int>, differing);
+    QFETCH(QList<int>, agreeing);
+    const comparison::ItemRows rows = comparison::itemRows(records, {0, 1, 2, 3});
+    QCOMPARE(rows.differing, differing);
+    QCOMPARE(rows.agreeing, agreeing);
+}
 
 void IdentificationKeyTest::counts_data()
 {

@@ -10,6 +10,9 @@
 #include "platform/count_delegate.h"
 
 #include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -48,6 +51,8 @@ private slots:
     void deadEndNamesThePickToTakeBack();
     void looseSearchFindsKana();
     void itemOnlyLooksAtItsItem();
+    void oneOffListsRecordsMissingOnePick();
+    void compareShowsWhatTellsThemApart();
 
 private:
     void openBook(Form2 &w);
@@ -231,6 +236,81 @@ void IdentificationKeyTest::itemOnlyLooksAtItsItem()
     click(&w, "Command10");
     pickEntry(&w, "Combo1(2)", 0);
     QCOMPARE(entries(w.List1), (QStringList{"カモメ", "ウミネコ", "モズ"}));
+}
+
+// A bird seen in the forest, brown: one of the two may be wrong. Ticked,
+// the list goes on with the records that miss one pick, each marked with the
+// item it differs in, and the line counts them apart.
+void IdentificationKeyTest::oneOffListsRecordsMissingOnePick()
+{
+    Form2 w;
+    openBook(w);
+    pickEntry(&w, "Combo1(0)", 1);   // 林の中
+    pickEntry(&w, "Combo1(2)", 1);   // 茶
+    QCOMPARE(entries(w.List1), QStringList{"スズメ"});
+    QVERIFY(!control<QCheckBox>(&w, "OneOff")->isChecked());
+
+    click(&w, "OneOff");
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "メジロ", "モズ"}));
+    const QStringList lines = bookLines();
+    QCOMPARE(entries(w.List3), (QStringList{lines.at(10), lines.at(13), lines.at(14)}));
+    QStringList spoken;
+    for (int row = 0; row < w.List1->count(); ++row)
+        spoken << w.List1->item(row)->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(spoken, (QStringList{"", "メジロ（色がちがう）", "モズ（住んでいるところがちがう）"}));
+    QVERIFY(sieveLine(w).startsWith("1件＋1つ違い2件（全5件）"));
+    // Counts stay those of the strict rule.
+    QCOMPARE(countsShown(w, "Combo1(1)"), (QStringList{"大（0件）", "小（1件）"}));
+
+    // A marked name shows its record; unticked, the list is as before.
+    clickListEntry(&w, "List1", 1);
+    QCOMPARE(control<QLabel>(&w, "Label8")->text(), QStringLiteral("メジロ"));
+    click(&w, "OneOff");
+    QCOMPARE(entries(w.List1), QStringList{"スズメ"});
+    QVERIFY(sieveLine(w).startsWith("1件（全5件）"));
+}
+
+// くらべる puts the listed birds side by side, the items that tell them
+// apart first; a heading shows its record, and the page follows the picks.
+void IdentificationKeyTest::compareShowsWhatTellsThemApart()
+{
+    Form2 w;
+    openBook(w);
+    QVERIFY(!control<QPushButton>(&w, "Compare")->isEnabled());
+    pickEntry(&w, "Combo1(0)", 1);   // 林の中: スズメ, メジロ
+    QVERIFY(control<QPushButton>(&w, "Compare")->isEnabled());
+    click(&w, "Compare");
+    QVERIFY(control<QGroupBox>(&w, "CompareFrame")->isVisible());
+    auto *table = control<QTableWidget>(&w, "CompareTable");
+    const auto headings = [table](Qt::Orientation orientation) {
+        QStringList texts;
+        const int count = orientation == Qt::Horizontal ? table->columnCount() : table->rowCount();
+        for (int k = 0; k < count; ++k)
+            texts << (orientation == Qt::Horizontal ? table->horizontalHeaderItem(k) : table->verticalHeaderItem(k))->text();
+        return texts;
+    };
+    QCOMPARE(headings(Qt::Horizontal), (QStringList{"スズメ", "メジロ"}));
+    QCOMPARE(headings(Qt::Vertical), (QStringList{"写真", "色", "住んでいるところ", "大きさ"}));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("緑"));
+    QVERIFY(table->item(1, 0)->font().bold());
+    QVERIFY(!table->item(2, 0)->font().bold());
+    QVERIFY(table->item(2, 0)->foreground().color() != table->item(1, 0)->foreground().color());
+    // The pictures are missing: each column shows the not-found picture.
+    for (int column = 0; column < 2; ++column)
+        QTRY_VERIFY(!table->item(0, column)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+
+    QHeaderView *header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+    QCOMPARE(control<QLabel>(&w, "Label8")->text(), QStringLiteral("メジロ"));
+    QCOMPARE(w.List1->currentRow(), 1);
+
+    pickEntry(&w, "Combo1(2)", 1);   // 茶: スズメ alone
+    QCOMPARE(table->columnCount(), 0);
+    QCOMPARE(control<QLabel>(&w, "CompareNote")->text(), QStringLiteral("一覧が2件から6件のとき、並べてくらべられます。"));
+    click(&w, "OneOff");
+    QCOMPARE(headings(Qt::Horizontal),
+             (QStringList{"スズメ", "メジロ（色がちがう）", "モズ（住んでいるところがちがう）"}));
 }
 
 QTEST_MAIN(IdentificationKeyTest)
