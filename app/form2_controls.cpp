@@ -156,11 +156,11 @@ void Form2::createStepControls(QWidget *client)
     picksRow->addStretch();
     LooseSearch = make<QCheckBox>(client, "LooseSearch", 4080, 3960, 3480, 300);
     LooseSearch->setText(QStringLiteral("かな・全角半角・大小文字を区別しない"));
-    ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 5020, 2520, 300);
+    ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 4780, 2520, 300);
     ItemOnly->setText(QStringLiteral("選んだ項目の中だけで絞る"));
-    OneOff = make<QCheckBox>(client, "OneOff", 4320, 5320, 1560, 300);
+    OneOff = make<QCheckBox>(client, "OneOff", 4320, 5080, 1560, 300);
     OneOff->setText(QStringLiteral("1つ違いも表示"));
-    Compare = make<QPushButton>(client, "Compare", 5940, 5300, 900, 345);
+    Compare = make<QPushButton>(client, "Compare", 5940, 5090, 880, 310);
     Compare->setText(QStringLiteral("くらべる"));
     Compare->setToolTip(QStringLiteral("一覧の記録（2件から6件）を並べて、ちがう項目をくらべます"));
     Compare->setEnabled(false);

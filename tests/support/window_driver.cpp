@@ -75,6 +75,16 @@ void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button)
     clickedWindow() = widget->window();
     QWidget *target = widget;
     QPoint point = at;
+    // A person's click lands on whatever is on top at that point: a
+    // control covered there by another cannot be clicked.
+    QWidget *window = widget->window();
+    QWidget *onTop = window->childAt(widget->mapTo(window, at));
+    if (widget != window && onTop && onTop != widget && !widget->isAncestorOf(onTop)) {
+        QTest::qFail(qPrintable(QStringLiteral("clicking %1, which %2 covers there")
+                                    .arg(widget->objectName(), onTop->objectName())),
+                     __FILE__, __LINE__);
+        return;
+    }
     if (QWidget *inner = widget->childAt(at)) {
         target = inner;
         point = inner->mapFrom(widget, at);
