@@ -1,6 +1,5 @@
 #include "help/gallery_model.h"
 
-#include "platform/banded_paint.h"
 #include "platform/folder_pictures.h"
 
 #include <QCoreApplication>
@@ -50,15 +49,14 @@ QImage onSquare(const QImage &picture, int side)
     QPainter painter(&square);
     const QSizeF size = picture.deviceIndependentSize();
     const QPointF at((side - size.width()) / 2, side - size.height());
-    bandedpaint::drawInBands(&painter, QRectF(at, size).toAlignedRect(), [&] { painter.drawImage(at, picture); });
+    painter.drawImage(at, picture);
     painter.end();
     return square;
 }
 
 QIcon iconOf(QImage square)
 {
-    // Drawn in bands: a thumbnail is taller than what Qt draws at once.
-    return QIcon(new bandedpaint::IconEngine([icon = QIcon(QPixmap::fromImage(std::move(square)))] { return icon; }));
+    return QIcon(QPixmap::fromImage(std::move(square)));
 }
 
 // The clear square a row shows until its thumbnail comes: measured as the
