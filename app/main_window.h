@@ -382,9 +382,10 @@ public:
     // The comparison page again, while it is shown.
     void showComparison();
     // The picture of each entry of List1: on the look-up screen the record's,
-    // in its book's folder; on Step 2 the dropped file itself. Of count
-    // entries from first only.
-    QStringList listedPictures(int first, int count) const;
+    // in its book's folder; on Step 2 the dropped file itself.
+    QStringList listedPictures() const;
+    // Shows List1's entries and their pictures in the gallery.
+    void refreshGallery();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

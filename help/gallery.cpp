@@ -12,90 +12,24 @@
 #include "platform/controls.h"
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
-#include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
-#include <QScreen>
-
-#include <algorithm>
+#include <QTimer>
 
 using controls::make;
 
-namespace {
-
-// The part of rect, in widget's coordinates, on the screens: a window
-// larger than its screen leaves some of it off.
-QRect partOnScreen(const QWidget *widget, const QRect &rect)
-{
-    const QRect desktop = widget->screen()->virtualGeometry();
-    const QRect part = rect & QRect(widget->mapFromGlobal(desktop.topLeft()), desktop.size());
-    return part.isEmpty() ? rect : part;
-}
-
-// The rows whose squares are on screen, first to last.
-QList<int> rowsOnScreen(const QListView *gallery)
-{
-    const QRect shown = partOnScreen(gallery->viewport(), gallery->viewport()->rect());
-    const QAbstractItemModel *model = gallery->model();
-    const auto rectOf = [&](int row) { return gallery->visualRect(model->index(row, 0)); };
-    // The squares fill the view line by line in the order of the rows: the
-    // first line on screen is found by halving.
-    int first = 0;
-    for (int count = model->rowCount(); count > 0;) {
-        const int half = count / 2;
-        if (rectOf(first + half).bottom() < shown.top()) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    QList<int> rows;
-    for (int row = first; row < model->rowCount(); ++row) {
-        const QRect rect = rectOf(row);
-        if (rect.top() > shown.bottom())
-            break;
-        if (rect.intersects(shown))
-            rows << row;
-    }
-    return rows;
-}
-
-} // namespace
-
 void Form2::createGalleryPage(QWidget *client)
 {
-    constexpr int kLeft = 120;
-    constexpr int kTop = 240;
-    constexpr int kWidth = 7095;
-    constexpr int kHeight = 8175;
     GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
     const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
     // Room for a name of two lines under each picture.
     const QSize grid(side + 24, side + 2 * GalleryFrame->fontMetrics().lineSpacing() + 12);
-    // The thumbnails on screen before the view is scrolled are read first.
-    const QRect viewRect(twips::toPixels(kLeft), twips::toPixels(kTop), twips::toPixels(kWidth),
-                         twips::toPixels(kHeight));
-    // The view lays out as many pictures across as fit; a window cut by
-    // its screen shows only the first columns of each line.
-    const QSize shown = partOnScreen(GalleryFrame, viewRect).size();
-    const auto across = [](int length, int step) { return (length + step - 1) / step; };
-    const int laidOut = std::max(1, viewRect.width() / grid.width());
-    const int columns = std::clamp(across(shown.width(), grid.width()), 1, laidOut);
-    QList<int> firstScreen;
-    for (int line = 0; line < across(shown.height(), grid.height()); ++line)
-        for (int column = 0; column < columns; ++column)
-            firstScreen << line * laidOut + column;
     const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
-    galleryModel = new GalleryModel(List1->model(), [this](int first, int count) { return listedPictures(first, count); },
-                                    [this] { return Image5->picture(); }, size, firstScreen, this);
-    // Made as its tab is chosen, the first thumbnails are read while the
-    // page is made.
-    galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
-    Gallery = make<QListView>(GalleryFrame, "Gallery", kLeft, kTop, kWidth, kHeight);
+    galleryModel = new GalleryModel([this] { return Image5->picture(); }, size, this);
+    Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, 7095, 8175);
     Gallery->setViewMode(QListView::IconMode);
     Gallery->setMovement(QListView::Static);
     Gallery->setResizeMode(QListView::Adjust);
@@ -107,6 +41,8 @@ void Form2::createGalleryPage(QWidget *client)
     Gallery->setIconSize(QSize(side, side));
     Gallery->setGridSize(grid);
     Gallery->setModel(galleryModel);
+    refreshGallery();
+    galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
     GalleryFrame->hide();
 }
 
@@ -124,16 +60,28 @@ void Form2::connectGallery()
         Gallery_Click(Gallery->currentIndex().row());
         return true;
     });
-    // What comes on screen is made first, as it is painted.
-    new EventHook(Gallery->viewport(), [this](QEvent *event) {
-        if (event->type() == QEvent::Paint)
-            galleryModel->showRows(rowsOnScreen(Gallery));
-        return false;
-    });
     // The entry chosen in List1 is the picture chosen here.
-    const auto chooseRow = [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); };
-    connect(List1, &QListWidget::currentRowChanged, this, chooseRow);
-    chooseRow(List1->currentRow());
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); });
+    // The gallery shows what List1 lists: refreshed once after each event
+    // that changed its rows, however many it changed (a list cleared and
+    // filled again).
+    auto *listChanged = new QTimer(Gallery);
+    listChanged->setSingleShot(true);
+    listChanged->setInterval(0);
+    connect(listChanged, &QTimer::timeout, this, &Form2::refreshGallery);
+    const QAbstractItemModel *list = List1->model();
+    connect(list, &QAbstractItemModel::rowsInserted, listChanged, qOverload<>(&QTimer::start));
+    connect(list, &QAbstractItemModel::rowsRemoved, listChanged, qOverload<>(&QTimer::start));
+    connect(list, &QAbstractItemModel::modelReset, listChanged, qOverload<>(&QTimer::start));
+    connect(list, &QAbstractItemModel::dataChanged, listChanged, qOverload<>(&QTimer::start));
+}
+
+void Form2::refreshGallery()
+{
+    galleryModel->setEntries(listLines(List1), listedPictures());
+    // The entry chosen in List1 stays the picture chosen here.
+    Gallery->setCurrentIndex(galleryModel->index(List1->currentRow(), 0));
 }
 
 void Form2::Gallery_Click(int row)
@@ -144,21 +92,19 @@ void Form2::Gallery_Click(int row)
     List1_Click(row);
 }
 
-QStringList Form2::listedPictures(int first, int count) const
+QStringList Form2::listedPictures() const
 {
-    QStringList paths;
     switch (ScreenMode) {
     case Screen::Register:
-        return listLines(List1).mid(first, count);
+        return listLines(List1);
     case Screen::LookUp: {
-        // The names as the book gives them: listing the folder to find a
-        // name written in another case took a millisecond of the tab's
-        // click; the thumbnails' threads look for such a name instead.
+        // The names as the book gives them: the thumbnails' threads look for
+        // a name written in another case, so the window lists no folder.
         QString folder = book.folder();
         if (!folder.endsWith(u'/'))
             folder += u'/';
-        const int past = first + std::clamp(count, 0, std::max(0, List3->count() - first));
-        for (int row = first; row < past; ++row) {
+        QStringList paths;
+        for (int row = 0; row < List3->count(); ++row) {
             const QString name = booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
             paths << (name.isEmpty() ? QString() : folder + name);
         }
@@ -169,8 +115,5 @@ QStringList Form2::listedPictures(int first, int count) const
         break;
     }
     // No pictures: every entry shows the not-found picture.
-    const int past = first + std::clamp(count, 0, std::max(0, List1->count() - first));
-    for (int row = first; row < past; ++row)
-        paths << QString();
-    return paths;
+    return QStringList(List1->count(), QString());
 }

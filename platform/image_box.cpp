@@ -1,7 +1,5 @@
 #include "platform/image_box.h"
 
-#include "platform/banded_paint.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,7 +34,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    bandedpaint::drawInBands(&painter, rect(), [&] { painter.drawImage(rect(), image); });
+    painter.drawImage(rect(), image);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

@@ -12,10 +12,12 @@
 
 void keepTypingApartFromPicking(QComboBox *combo, std::function<void(int entry)> picked)
 {
+    // The completer would complete typed text into an entry, and the box
+    // matches text that finishes editing against its entries ignoring case
+    // only when its completer does. Without it, Enter or leaving the field
+    // finds only an entry of the very spelling typed, so the text stays as
+    // typed, and the activated that Qt reports then is no pick (below).
     combo->setCompleter(nullptr);
-    // Leaving the field (or Enter) would look the text up among the entries,
-    // take the entry's spelling and report it as activated.
-    QObject::disconnect(combo->lineEdit(), SIGNAL(editingFinished()), combo, SLOT(_q_editingFinished()));
     new EventHook(combo, [combo](QEvent *event) {
         return event->type() == QEvent::Wheel && !combo->view()->isVisible();
     });

@@ -18,6 +18,8 @@
 #include <QListView>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <memory>
 
@@ -80,6 +82,7 @@ private slots:
     void followsPicksTheResetAndTheSearch();
     void thumbnailsGoIntoTheDesktopCache();
     void aListLongerThanTheScreenComesWhole();
+    void aNameShowsAsTyped();
 
 private:
     // The book listed on the look-up screen and the gallery's tab chosen.
@@ -266,6 +269,34 @@ void GalleryTest::aListLongerThanTheScreenComesWhole()
         QCOMPARE(galleryName(w, n), QStringLiteral("鳥%1").arg(n));
         QVERIFY2(near(thumbnailOf(w, n).pixelColor(64, 127), colourOf(n)), qPrintable(galleryName(w, n)));
     }
+}
+
+// A name that looks like markup shows as typed, under its picture and where
+// the pointer rests on it: never as rich text, which would draw a picture
+// read from the file it names.
+void GalleryTest::aNameShowsAsTyped()
+{
+    const QString name = QStringLiteral("<img src=\"a.jpg\">  <b>ス&amp;ズメ</b>");
+    writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(kItems + QStringList{recordLine(1, "\u3000", "a.jpg", name, {"林の中"})}));
+    Form2 w;
+    showGallery(w);
+    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    QCOMPARE(galleryName(w, 0), name);
+    // Tooltips show in the active window, as the one a person works in is.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *gallery = control<QListView>(&w, "Gallery");
+    QTest::mouseMove(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    // The tooltip's text as Qt shows it.
+    const QString tip = QToolTip::text();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), name);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(GalleryTest)

@@ -592,8 +592,9 @@ void MakeBookTest::storesWhatLinuxInputMethodsTypeAsWindowsDoes()
 }
 
 // Only a pick from the open list removes a value: not Enter on a value typed
-// again, not leaving the box, not the mouse wheel; typed text is never
-// completed into an existing value.
+// again, not leaving the box (with an entry's spelling or another case of
+// it), not the mouse wheel; typed text is never completed into an existing
+// value nor given an entry's spelling.
 void MakeBookTest::typingIsNeverPicking()
 {
     Form2 w;
@@ -608,6 +609,11 @@ void MakeBookTest::typingIsNeverPicking()
     click(&w, "Text1(0)");   // leaves the box with a text that is an entry
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));
     QCOMPARE(combo(w, 0)->currentText(), QStringLiteral("Sea"));
+    // Left with the very spelling of an entry: still no pick.
+    typeText(&w, "Combo1(0)", "sea");
+    click(&w, "Text1(0)");
+    QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));
+    QCOMPARE(combo(w, 0)->currentText(), QStringLiteral("sea"));
     turnWheel(&w, "Combo1(0)", -3);
     turnWheel(&w, "Combo1(0)", 2);
     QCOMPARE(comboEntries(&w, "Combo1(0)"), (QStringList{"sea", "forest"}));

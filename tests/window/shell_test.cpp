@@ -432,9 +432,8 @@ void ShellTest::menuBarOverflowArrowIsFusions()
 
 void ShellTest::groupBoxFramesAreFusions()
 {
-    // The program draws a group box's frame its own quicker way: pixel for
-    // pixel as Fusion does, over any background, titled or not, at any size
-    // and density.
+    // The program's look leaves a group box's frame as Fusion draws it, pixel
+    // for pixel, over any background, titled or not, at any size and density.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     for (const QString &title : {QString(), QStringLiteral("画像一覧")}) {
         for (const QSize size : {QSize(504, 176), QSize(489, 569), QSize(40, 30), QSize(12, 12)}) {
