@@ -381,10 +381,8 @@ public:
     void Compare_Click();
     // The comparison page again, while it is shown.
     void showComparison();
-    // The picture of each entry of List1: on the look-up screen the record's,
-    // in its book's folder; on Step 2 the dropped file itself.
-    QStringList listedPictures() const;
-    // Shows List1's entries and their pictures in the gallery.
+    // Shows what is listed in the gallery: on the look-up screen the step's
+    // records with their pictures, on Step 2 the dropped files.
     void refreshGallery();
 
 protected:

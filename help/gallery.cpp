@@ -9,6 +9,7 @@
 #include "app/help_panel_state.h"
 #include "book/book_lines.h"
 #include "help/gallery_model.h"
+#include "lookup/look_up_step.h"
 #include "platform/controls.h"
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
@@ -63,13 +64,17 @@ void Form2::connectGallery()
     // The entry chosen in List1 is the picture chosen here.
     connect(List1, &QListWidget::currentRowChanged, this,
             [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); });
-    // The gallery shows what List1 lists: refreshed once after each event
-    // that changed its rows, however many it changed (a list cleared and
-    // filled again).
+    // The gallery shows what is listed: on the look-up screen what the step
+    // lists, on Step 2 the dropped files of List1, refreshed once after each
+    // event that changed its rows, however many it changed.
+    connect(lookUpStep, &LookUpStep::resultChanged, this, &Form2::refreshGallery);
     auto *listChanged = new QTimer(Gallery);
     listChanged->setSingleShot(true);
     listChanged->setInterval(0);
-    connect(listChanged, &QTimer::timeout, this, &Form2::refreshGallery);
+    connect(listChanged, &QTimer::timeout, this, [this] {
+        if (ScreenMode != Screen::LookUp)
+            refreshGallery();
+    });
     const QAbstractItemModel *list = List1->model();
     connect(list, &QAbstractItemModel::rowsInserted, listChanged, qOverload<>(&QTimer::start));
     connect(list, &QAbstractItemModel::rowsRemoved, listChanged, qOverload<>(&QTimer::start));
@@ -79,7 +84,29 @@ void Form2::connectGallery()
 
 void Form2::refreshGallery()
 {
-    galleryModel->setEntries(listLines(List1), listedPictures());
+    QStringList names = listLines(List1);
+    QStringList paths;
+    switch (ScreenMode) {
+    case Screen::LookUp: {
+        // A record that misses one pick carries its mark here as in the list.
+        names = lookUpStep->names();
+        const QStringList marks = lookUpStep->marks();
+        for (int row = 0; row < names.size(); ++row)
+            names[row] += marks.at(row);
+        paths = lookUpStep->picturePaths();
+        break;
+    }
+    case Screen::Register:
+        // The dropped files themselves.
+        paths = names;
+        break;
+    case Screen::Start:
+    case Screen::Make:
+        // No pictures: every entry shows the not-found picture.
+        paths = QStringList(names.size(), QString());
+        break;
+    }
+    galleryModel->setEntries(names, paths);
     // The entry chosen in List1 stays the picture chosen here.
     Gallery->setCurrentIndex(galleryModel->index(List1->currentRow(), 0));
 }
@@ -90,30 +117,4 @@ void Form2::Gallery_Click(int row)
         return;
     List1->setCurrentRow(row);
     List1_Click(row);
-}
-
-QStringList Form2::listedPictures() const
-{
-    switch (ScreenMode) {
-    case Screen::Register:
-        return listLines(List1);
-    case Screen::LookUp: {
-        // The names as the book gives them: the thumbnails' threads look for
-        // a name written in another case, so the window lists no folder.
-        QString folder = book.folder();
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        QStringList paths;
-        for (int row = 0; row < List3->count(); ++row) {
-            const QString name = booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
-            paths << (name.isEmpty() ? QString() : folder + name);
-        }
-        return paths;
-    }
-    case Screen::Start:
-    case Screen::Make:
-        break;
-    }
-    // No pictures: every entry shows the not-found picture.
-    return QStringList(List1->count(), QString());
 }

@@ -3,8 +3,10 @@
 #include "app/main_window.h"
 #include "book/book_session.h"
 #include "lookup/look_up_rules.h"
+#include "platform/folder_pictures.h"
 #include "platform/mark_delegate.h"
 #include "platform/message_box.h"
+#include "platform/plain_tip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,14 +80,12 @@ QStringList LookUpStep::names() const
 
 QStringList LookUpStep::picturePaths() const
 {
-    QStringList paths;
-    const QStringList lines = listed();
-    paths.reserve(lines.size());
-    for (const QString &line : lines) {
-        const QString name = booklines::recordValue(line, booklines::kFileName);
-        paths << (name.isEmpty() ? QString() : m_book.picturePath(name));
-    }
-    return paths;
+    QStringList names;
+    for (const QString &line : listed())
+        names << booklines::recordValue(line, booklines::kFileName);
+    // The folder is listed once for the whole list, should a name be
+    // written in another case.
+    return FolderPictures(m_book.folder()).paths(names);
 }
 
 void LookUpStep::forget()
@@ -245,7 +245,7 @@ void LookUpStep::writeControls(const QString &lead)
             text += QStringLiteral("　次は「%1」で").arg(name);
         }
         w.SieveLine->setText(text);
-        w.SieveLine->setToolTip(text);
+        w.SieveLine->setToolTip(plainTip(text));
     }
     writePickButtons();
     if (changed)
@@ -274,7 +274,7 @@ void LookUpStep::writePickButtons()
         const QString value = m_picks.at(k).value;
         auto *button = new QPushButton(value + QStringLiteral(" ×"), w.SievePicks);
         button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
-        button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(value));
+        button->setToolTip(plainTip(QStringLiteral("「%1」の選択を外します").arg(value)));
         button->setFont(w.SieveLine->font());
         row->insertWidget(k, button);
         w.SievePick << button;
