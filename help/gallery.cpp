@@ -11,6 +11,7 @@
 #include "help/gallery_model.h"
 #include "platform/controls.h"
 #include "platform/event_hook.h"
+#include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
 
@@ -160,7 +161,8 @@ QStringList Form2::listedPictures(int first, int count) const
         const int past = first + std::clamp(count, 0, std::max(0, List3->count() - first));
         for (int row = first; row < past; ++row) {
             const QString name = booklines::recordValue(List3->item(row)->text(), booklines::kFileName);
-            paths << (name.isEmpty() ? QString() : folder + name);
+            // A name with a folder part is no picture of the book.
+            paths << (FolderPictures::isPlainName(name) ? folder + name : QString());
         }
         return paths;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/banded_paint.h"
 #include "platform/folder_pictures.h"
+#include "platform/plain_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -188,8 +189,9 @@ Qt::ItemFlags GalleryModel::flags(const QModelIndex &index) const
 
 QVariant GalleryModel::data(const QModelIndex &index, int role) const
 {
+    // The name under the picture, whole, as typed.
     if (role == Qt::ToolTipRole)
-        role = Qt::DisplayRole;
+        return plaintext::tip(m_list->data(m_list->index(index.row(), 0), Qt::DisplayRole).toString());
     if (role != Qt::DecorationRole)
         return m_list->data(m_list->index(index.row(), 0), role);
     const QString path = pathOfRow(index.row());

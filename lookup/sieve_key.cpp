@@ -7,6 +7,7 @@
 
 #include "app/state_captions.h"
 #include "platform/count_delegate.h"
+#include "platform/plain_text.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -66,7 +67,7 @@ void Form2::addSievePickButton()
     const QString value = sievePicks.at(k).value;
     auto *button = new QPushButton(value + QStringLiteral(" ×"), SievePicks);
     button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
-    button->setToolTip(QStringLiteral("「%1」の選択を外します").arg(value));
+    button->setToolTip(plaintext::tip(QStringLiteral("「%1」の選択を外します").arg(value)));
     button->setFont(SieveLine->font());
     static_cast<QHBoxLayout *>(SievePicks->layout())->insertWidget(k, button);
     SievePick << button;
@@ -115,5 +116,5 @@ void Form2::updateSieveLine(const QStringList &listed, const QString &lead)
         text += QStringLiteral("　次は「%1」で").arg(name);
     }
     SieveLine->setText(text);
-    SieveLine->setToolTip(text);
+    SieveLine->setToolTip(plaintext::tip(text));
 }

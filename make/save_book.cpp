@@ -9,6 +9,7 @@
 #include "make/save_name.h"
 #include "register/image_store.h"
 #include "platform/back_color.h"
+#include "platform/disk_file.h"
 #include "platform/message_box.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ void Form2::saveBook()
     const bool sameBook = bookOnDisk.known()
         && QFileInfo(bookOnDisk.path).absoluteFilePath() == QFileInfo(Book.BookPath).absoluteFilePath();
     const QString kept = QStringLiteral("この画面の分類は保存していません。別の名前で保存すれば残せます。");
-    if (QFileInfo::exists(Book.BookPath)) {
+    if (diskfile::anythingAt(Book.BookPath)) {
         if (messages::show(this, QStringLiteral("上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
