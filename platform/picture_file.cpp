@@ -55,10 +55,9 @@ void openReader(QImageReader &reader, QFile &file, const QString &path)
             ::close(fd);
         return;
     }
-    // The name's ending is tried first, then the bytes, as when the reader
-    // opens a file itself.
+    // The file keeps its name: the reader tries the format of its ending
+    // first, then the bytes, as when it opens a file itself.
     reader.setDevice(&file);
-    reader.setFormat(QFileInfo(path).suffix().toLatin1().toLower());
 }
 
 // Up to bytes of the file's start, in one read: fewer system calls than
