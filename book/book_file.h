@@ -13,8 +13,10 @@ constexpr int kItemCount = 10;       // classification lines 0 to 9
 constexpr int kMaxLines = 1001;      // lines 0 to 1000
 constexpr int kMaxRecords = kMaxLines - kItemCount;
 // The largest file read as a book: 1001 lines of a few kilobytes each fit
-// many times over. A larger one is no book, and is not read into memory.
-constexpr qint64 kMaxBookBytes = 8 * 1024 * 1024;
+// many times over, and so do long comments (991 records with comments of
+// 12000 characters take 24 MB). A larger file is no book, and is not read
+// into memory.
+constexpr qint64 kMaxBookBytes = 64 * 1024 * 1024;
 
 // "データ総数 " and a count of records written with a leading blank, as a
 // number with room for a sign: two blanks in all before the digits.

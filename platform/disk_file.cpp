@@ -48,6 +48,14 @@ ReplacingFile::~ReplacingFile()
 bool ReplacingFile::open()
 {
     discard();
+    // A file the person made read-only is not replaced, though its folder
+    // would let the rename do it.
+    struct stat old;
+    const QByteArray path = QFile::encodeName(m_path);
+    if (::lstat(path.constData(), &old) == 0 && S_ISREG(old.st_mode) && ::access(path.constData(), W_OK) != 0) {
+        fail(errno);
+        return false;
+    }
     const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
     // A name of its own that nothing is at: O_EXCL makes a new file or
     // fails, even where a link has the name. The permissions are those of

@@ -29,7 +29,7 @@ public:
     ReplacingFile &operator=(const ReplacingFile &) = delete;
 
     // Makes the new file in path's folder. False, with errorString(), when
-    // the folder takes none.
+    // the folder takes none or a read-only file is at path.
     bool open();
     QIODevice *device() { return &m_file; }
     // Syncs the new file, renames it over path and syncs the folder. A

@@ -251,7 +251,8 @@ void HostileFolderTest::onlyRegularBooksOfSaneSizeAreRead_data()
     QTest::newRow("pipe") << "pipe.tvx" << int(bookfile::ReadResult::Status::NotAFile) << "名前付きパイプです";
     QTest::newRow("device through a link") << "zero.tvx" << int(bookfile::ReadResult::Status::NotAFile) << "デバイスです";
     QTest::newRow("sparse 2 GB") << "sparse.tvx" << int(bookfile::ReadResult::Status::TooLarge) << "2048.0 MB あります";
-    QTest::newRow("a byte over the limit") << "over.tvx" << int(bookfile::ReadResult::Status::TooLarge) << "8.0 MB あります";
+    QTest::newRow("a byte over the limit") << "over.tvx" << int(bookfile::ReadResult::Status::TooLarge) << "64.0 MB あります";
+    QTest::newRow("as large as a book may be") << "limit.tvx" << int(bookfile::ReadResult::Status::Ok) << "";
     QTest::newRow("zeros") << "zeros.tvx" << int(bookfile::ReadResult::Status::NotABook) << "文字ではないバイトがあります";
     QTest::newRow("a picture") << "picture.tvx" << int(bookfile::ReadResult::Status::NotABook) << "文字ではないバイトがあります";
     QTest::newRow("folder") << "folder.tvx" << int(bookfile::ReadResult::Status::CannotOpen) << "フォルダです";
@@ -273,7 +274,13 @@ void HostileFolderTest::onlyRegularBooksOfSaneSizeAreRead()
     else if (name == "sparse.tvx")
         sparse(path, 2048LL * 1024 * 1024);
     else if (name == "over.tvx")
-        write(path, QByteArray(bookfile::kMaxBookBytes + 1, 'a'));
+        sparse(path, bookfile::kMaxBookBytes + 1);
+    else if (name == "limit.tvx") {
+        // A record with a comment that fills the book to its last byte.
+        const QByteArray head = ",\r\n,\r\n,\r\n,\r\n,\r\n,\r\n,\r\n,\r\n,\r\n,\r\n1,";
+        const QByteArray tail = ",a.jpg,n,,,,,,,,,,,";
+        write(path, head + QByteArray(bookfile::kMaxBookBytes - head.size() - tail.size(), 'a') + tail);
+    }
     else if (name == "zeros.tvx")
         write(path, QByteArray(1024 * 1024, '\0'));
     else if (name == "picture.tvx")
@@ -293,6 +300,7 @@ void HostileFolderTest::onlyRegularBooksOfSaneSizeAreRead()
     QCOMPARE(read.error, error);
     if (read.status == bookfile::ReadResult::Status::Ok) {
         QCOMPARE(read.lines.size(), 11);
+        QCOMPARE(read.bytes.size(), QFileInfo(path).size());
         return;
     }
     QVERIFY(read.lines.isEmpty());
@@ -316,7 +324,7 @@ void HostileFolderTest::readFailuresSayWhy_data()
     QTest::newRow("pipe") << int(Status::NotAFile) << "名前付きパイプです" << 0
                           << "これは図鑑ファイルではないので、読みません。（名前付きパイプです）";
     QTest::newRow("too large") << int(Status::TooLarge) << "2048.0 MB あります" << 0
-                               << "このファイルは大きすぎるので、図鑑として読みません。図鑑ファイルは 8 MB までです。（2048.0 MB あります）";
+                               << "このファイルは大きすぎるので、図鑑として読みません。図鑑ファイルは 64 MB までです。（2048.0 MB あります）";
     QTest::newRow("no book") << int(Status::NotABook) << "文字ではないバイトがあります" << 0
                              << "これは図鑑ファイルではありません。（文字ではないバイトがあります）";
 }

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,32 +158,38 @@ void LinkSafeWriteTest::replacingNeverFollowsALink()
 }
 
 // A replaced file keeps its permissions; a new one, or one in place of a
-// link, gets those of any new file.
+// link, gets those of any new file. A read-only file stays as it is: the
+// person made it so.
 void LinkSafeWriteTest::replacedFileKeepsItsPermissions_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("mode");
-    QTest::newRow("private file") << "file" << 0600;
-    QTest::newRow("shared file") << "file" << 0664;
-    QTest::newRow("read-only file") << "file" << 0444;
-    QTest::newRow("nothing") << "" << 0;
-    QTest::newRow("link") << "link" << 0;
+    QTest::addColumn<bool>("written");
+    QTest::newRow("private file") << "file" << 0600 << true;
+    QTest::newRow("shared file") << "file" << 0664 << true;
+    QTest::newRow("read-only file") << "file" << 0444 << false;
+    QTest::newRow("nothing") << "" << 0 << true;
+    QTest::newRow("link to a read-only file") << "link" << 0 << true;
 }
 
 void LinkSafeWriteTest::replacedFileKeepsItsPermissions()
 {
     QFETCH(QString, kind);
     QFETCH(int, mode);
+    QFETCH(bool, written);
     const QString path = QDir(folder).filePath("page.html");
     make(kind, "page.html");
-    QCOMPARE(::chmod(QFile::encodeName(victim).constData(), 0640), 0);
+    QCOMPARE(::chmod(QFile::encodeName(victim).constData(), 0440), 0);
     if (kind == "file")
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    QCOMPARE(diskfile::saveAtomically(path, "<html>"), QString());
+    const QString reason = diskfile::saveAtomically(path, "<html>");
+    QCOMPARE(reason, written ? QString() : QString::fromLocal8Bit(strerror(EACCES)));
+    QCOMPARE(bytesOf(path), written ? QByteArray("<html>") : QByteArray("old"));
     QCOMPARE(modeOf(path), kind == "file" ? mode : int(0666 & ~mask));
-    QCOMPARE(modeOf(victim), 0640);
+    QCOMPARE(modeOf(victim), 0440);
+    QCOMPARE(bytesOf(victim), kVictim);
 }
 
 // A booklet cancelled half way: the name keeps what it had, and the
