@@ -81,7 +81,7 @@ bool readWhole(const QString &path, ReadResult &result)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return readFailed(result, ReadResult::Status::CannotOpen, errno == EISDIR ? QStringLiteral("フォルダです") : systemReason());
+        return readFailed(result, ReadResult::Status::CannotOpen, systemReason());
     struct stat status;
     if (::fstat(fd, &status) != 0) {
         const QString reason = systemReason();
@@ -235,7 +235,8 @@ QByteArray encodeLines(const QStringList &lines)
 
 QString appendLine(const QString &path, const QString &line)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ELOOP ? linkNotWritten() : systemReason();
     struct stat status;

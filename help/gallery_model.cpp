@@ -102,7 +102,9 @@ QImage shownAtSize(QImage thumbnail, thumbnailcache::Size size)
 }
 
 // The picture a path names: the file of that name in another case when no
-// file has the name itself, as a book made on Windows may name it.
+// file has the name itself, as a book made on Windows may name it. A link
+// that leads out of the path's folder is none: no thumbnail names a file
+// outside a book's folder.
 QString pictureOnDisk(const QString &path)
 {
     const QFileInfo named(path);
