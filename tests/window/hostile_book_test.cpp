@@ -223,8 +223,8 @@ void HostileBookTest::verifyOutsideUntouched()
 }
 
 // Each record clicked: a picture of the book is shown, anything else is the
-// not-found picture, in the record view and enlarged, and the picture's
-// name is shown as the record gives it.
+// not-found picture, in the record view, enlarged and in print, and the
+// picture's name is shown as the record gives it.
 void HostileBookTest::recordViewShowsOnlyTheBooksPictures()
 {
     listBook();
@@ -235,6 +235,8 @@ void HostileBookTest::recordViewShowsOnlyTheBooksPictures()
             QCOMPARE(shown.size(), kBookPictureSize);
         else
             QVERIFY2(shown == notFound(), qPrintable(records[k].file));
+        // Printing reads the picture again from this file: none for the others.
+        QCOMPARE(w->Picture1->sourceFile().isEmpty(), !records[k].shown);
         QCOMPARE(control<QLabel>(w.get(), "Label7")->text(), records[k].file);
         QCOMPARE(control<QLabel>(w.get(), "Label8")->textFormat(), Qt::PlainText);
         click(w.get(), "Image1");
