@@ -66,71 +66,12 @@ QString kindOf(mode_t mode)
     return QStringLiteral("特殊なファイルです");
 }
 
-bool readFailed(ReadResult &result, ReadResult::Status status, const QString &error)
+ReadResult readFailure(ReadResult::Status status, const QString &error)
 {
+    ReadResult result;
     result.status = status;
     result.error = error;
-    return false;
-}
-
-// The bytes of the file at path into result.bytes, for a regular file of
-// at most kMaxBookBytes; otherwise false, with the status and the reason
-// in result. Opened without waiting, so that a pipe given the book's name
-// is told about instead of waited on; only then is it looked at.
-bool readWhole(const QString &path, ReadResult &result)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return readFailed(result, ReadResult::Status::CannotOpen, systemReason());
-    struct stat status;
-    if (::fstat(fd, &status) != 0) {
-        const QString reason = systemReason();
-        ::close(fd);
-        return readFailed(result, ReadResult::Status::CannotOpen, reason);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        return readFailed(result, ReadResult::Status::CannotOpen, QStringLiteral("フォルダです"));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return readFailed(result, ReadResult::Status::NotAFile, kindOf(status.st_mode));
-    }
-    const auto tooLarge = [&result](qint64 bytes) {
-        return readFailed(result, ReadResult::Status::TooLarge,
-                          QStringLiteral("%1 MB あります").arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1)));
-    };
-    if (status.st_size > kMaxBookBytes) {
-        ::close(fd);
-        return tooLarge(status.st_size);
-    }
-    // Read to its end, which a file growing meanwhile moves: never more
-    // than the limit.
-    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxBookBytes + 1));
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const QString reason = systemReason();
-            ::close(fd);
-            return readFailed(result, ReadResult::Status::CannotOpen, reason);
-        }
-        if (n == 0)
-            break;
-        got += n;
-        if (got > kMaxBookBytes) {
-            ::close(fd);
-            return tooLarge(got);
-        }
-    }
-    ::close(fd);
-    bytes.truncate(got);
-    result.bytes = bytes;
-    return true;
+    return result;
 }
 
 } // namespace
@@ -190,10 +131,69 @@ ReadResult parse(const QByteArray &bytes)
     return result;
 }
 
+ReadResult readBytes(const QString &path)
+{
+    // Opened without waiting, so that a pipe given the book's name is told
+    // about instead of waited on; only then is it looked at.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return readFailure(ReadResult::Status::CannotOpen, systemReason());
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        const QString reason = systemReason();
+        ::close(fd);
+        return readFailure(ReadResult::Status::CannotOpen, reason);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return readFailure(ReadResult::Status::CannotOpen, QStringLiteral("フォルダです"));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return readFailure(ReadResult::Status::NotAFile, kindOf(status.st_mode));
+    }
+    const auto tooLarge = [](qint64 bytes) {
+        return readFailure(ReadResult::Status::TooLarge,
+                           QStringLiteral("%1 MB あります").arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1)));
+    };
+    if (status.st_size > kMaxBookBytes) {
+        ::close(fd);
+        return tooLarge(status.st_size);
+    }
+    // Read to its end, which a file growing meanwhile moves: never more
+    // than the limit.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxBookBytes + 1));
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const QString reason = systemReason();
+            ::close(fd);
+            return readFailure(ReadResult::Status::CannotOpen, reason);
+        }
+        if (n == 0)
+            break;
+        got += n;
+        if (got > kMaxBookBytes) {
+            ::close(fd);
+            return tooLarge(got);
+        }
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    ReadResult result;
+    result.bytes = bytes;
+    return result;
+}
+
 ReadResult read(const QString &path)
 {
-    ReadResult result;
-    if (!readWhole(path, result))
+    ReadResult result = readBytes(path);
+    if (result.status != ReadResult::Status::Ok)
         return result;
     if (result.bytes.contains('\0')) {
         result.status = ReadResult::Status::NotABook;
@@ -268,8 +268,8 @@ QString backupPath(const QString &bookPath)
 
 QString writeBackup(const QString &bookPath)
 {
-    ReadResult book;
-    if (!readWhole(bookPath, book))
+    const ReadResult book = readBytes(bookPath);
+    if (book.status != ReadResult::Status::Ok)
         return book.error;
     return diskfile::saveAtomically(backupPath(bookPath), book.bytes);
 }

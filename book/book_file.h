@@ -50,9 +50,13 @@ QStringList splitLines(const QString &text);
 // records: a book's file never ends in one, since nothing follows its last line.
 ReadResult parse(const QByteArray &bytes);
 
-// The book file at path, reached through a link too (the person chose it).
+// The bytes of the book file at path, reached through a link too (the
+// person chose it), unparsed: Ok with bytes, or why they were not read.
 // Only a regular file of at most kMaxBookBytes is read, and a pipe never
 // blocks the reading.
+ReadResult readBytes(const QString &path);
+
+// The book file at path, read as readBytes reads it.
 ReadResult read(const QString &path);
 
 // The sentence that tells why the book could not be read: the line under

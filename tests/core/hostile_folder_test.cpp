@@ -298,6 +298,11 @@ void HostileFolderTest::onlyRegularBooksOfSaneSizeAreRead()
     const bookfile::ReadResult read = bookfile::read(path);
     QCOMPARE(int(read.status), status);
     QCOMPARE(read.error, error);
+    // The bytes alone are read under the same rules; only a NUL is theirs to keep.
+    const bookfile::ReadResult bytes = bookfile::readBytes(path);
+    QCOMPARE(bytes.status, read.status == bookfile::ReadResult::Status::NotABook ? bookfile::ReadResult::Status::Ok
+                                                                                   : read.status);
+    QCOMPARE(bytes.bytes.isEmpty(), bytes.status != bookfile::ReadResult::Status::Ok);
     if (read.status == bookfile::ReadResult::Status::Ok) {
         QCOMPARE(read.lines.size(), 11);
         QCOMPARE(read.bytes.size(), QFileInfo(path).size());
