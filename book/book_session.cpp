@@ -20,13 +20,13 @@ constexpr int kLockWaitMs = 10000;
 // Between two tries the window paints and runs its timers.
 constexpr int kLockTryMs = 50;
 
+// Only a regular file of a book's size, never blocking on a pipe that
+// another program put at the book's name.
 QByteArray bytesOf(const QString &path, bool *ok)
 {
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = *ok ? file.readAll() : QByteArray();
-    *ok = *ok && file.error() == QFileDevice::NoError;
-    return bytes;
+    const bookfile::ReadResult read = bookfile::readBytes(path);
+    *ok = read.status == bookfile::ReadResult::Status::Ok;
+    return read.bytes;
 }
 
 QStringList classLinesOf(const QStringList &lines)
@@ -227,7 +227,7 @@ BookSession::Written BookSession::write(const QStringList &lines, bool backupFir
             return written;
         }
     }
-    written.replacing = QFileInfo::exists(m_path);
+    written.replacing = diskfile::anythingAt(m_path);
     const QByteArray bytes = bookfile::encodeLines(lines);
     written.reason = diskfile::saveAtomically(m_path, bytes);
     if (!written.reason.isEmpty()) {

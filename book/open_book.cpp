@@ -25,13 +25,7 @@ const QString kBookFilter = QStringLiteral("図鑑ファイル(*.tvx)|*.tvx|");
 void tellCannotRead(QWidget *parent, const QString &path, const bookfile::ReadResult &read,
                     const QString &outcome = {})
 {
-    QString text = read.status == bookfile::ReadResult::Status::TooManyLines
-        ? QStringLiteral("%1\nこの図鑑ファイルは %2 行あります。図鑑に入るのは %3 行（記録 %4 件）までです。")
-              .arg(QDir::toNativeSeparators(path))
-              .arg(read.lineCount)
-              .arg(bookfile::kMaxLines)
-              .arg(bookfile::kMaxRecords)
-        : QStringLiteral("%1\nこの図鑑ファイルを読めません。（%2）").arg(QDir::toNativeSeparators(path), read.error);
+    QString text = QDir::toNativeSeparators(path) + u'\n' + bookfile::readFailureText(read);
     if (!outcome.isEmpty())
         text += u'\n' + outcome;
     messages::show(parent, text, QStringLiteral("図鑑選択メッセージ"), QMessageBox::Warning);

@@ -12,7 +12,8 @@ Entry fromRecordLine(const QString &recordLine, const ItemNames &itemNames, Fold
     entry.number = fields[booklines::kNumber];
     entry.name = fields[booklines::kName];
     entry.comment = fields[booklines::kComment];
-    entry.picturePath = pictures.path(fields[booklines::kFileName]);
+    entry.fileName = fields[booklines::kFileName];
+    entry.picturePath = pictures.path(entry.fileName);
     for (int i = 0; i < kItems; ++i) {
         const QString &value = fields[booklines::kFirstValue + i];
         if (!itemNames[i].isEmpty() && !value.isEmpty())

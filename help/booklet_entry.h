@@ -19,7 +19,10 @@ struct Entry {
     QString comment;
     // "【item】value" for each item whose name and value are both given.
     QStringList itemLines;
-    // Where the picture lies; empty when the record names none.
+    // The picture's name as the record gives it.
+    QString fileName;
+    // Where the picture lies; empty when the record names none, or none
+    // in the book's folder (a name with a folder part, a link out of it).
     QString picturePath;
 };
 

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "help/booklet_pdf.h"
+#include "platform/disk_file.h"
 #include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 #include "platform/message_box.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -60,8 +60,8 @@ void Form2::Command103_Click()
     for (const QString &line : listLines(List3))
         book.entries << booklet::fromRecordLine(line, itemNames, pictures);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    diskfile::ReplacingFile file(path);
+    if (!file.open()) {
         tellBookletNotWritten(this, path, file.errorString());
         return;
     }
@@ -70,7 +70,7 @@ void Form2::Command103_Click()
     progress.setWindowTitle(kBookletTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressAfterMs);
-    const booklet::Outcome outcome = booklet::write(&file, book, [&progress](int done) {
+    const booklet::Outcome outcome = booklet::write(file.device(), book, [&progress](int done) {
         progress.setValue(done);
         return !progress.wasCanceled();
     });

@@ -48,8 +48,10 @@ struct Picture {
 
 Picture readPicture(const Entry &entry, const QRectF &box)
 {
-    if (entry.picturePath.isEmpty())
+    if (entry.fileName.isEmpty())
         return {{}, QStringLiteral("画像ファイルの名前がありません")};
+    if (entry.picturePath.isEmpty())
+        return {{}, QStringLiteral("画像が見つかりません：%1").arg(entry.fileName)};
     const QString fileName = QFileInfo(entry.picturePath).fileName();
     const picturefile::Loaded loaded
         = picturefile::load(entry.picturePath, [&box](QSize upright) { return decodeSide(upright, box); });

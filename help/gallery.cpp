@@ -12,6 +12,7 @@
 #include "lookup/look_up_step.h"
 #include "platform/controls.h"
 #include "platform/event_hook.h"
+#include "platform/folder_pictures.h"
 #include "platform/image_box.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "help/gallery_model.h"
 
 #include "platform/folder_pictures.h"
-#include "platform/plain_tip.h"
+#include "platform/plain_text.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -40,7 +40,9 @@ QImage onSquare(const QImage &picture, int side)
 }
 
 // The picture a path names: the file of that name in another case when no
-// file has the name itself, as a book made on Windows may name it.
+// file has the name itself, as a book made on Windows may name it. A link
+// that leads out of the path's folder is none: no thumbnail names a file
+// outside a book's folder.
 QString pictureOnDisk(const QString &path)
 {
     const QFileInfo named(path);
@@ -148,7 +150,7 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return m_names.at(index.row());
     case Qt::ToolTipRole:
-        return plainTip(m_names.at(index.row()));
+        return plaintext::tip(m_names.at(index.row()));
     case Qt::DecorationRole:
         return pictureOfRow(index.row());
     default:

@@ -11,6 +11,7 @@
 #include "book/book_text.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/plain_text.h"
 #include "platform/trigger_label.h"
 #include "platform/twips.h"
 #include "platform/value_guard.h"
@@ -199,5 +200,5 @@ void Form2::showExportStatus(const QString &kind, const QString &path)
     const QString text = QStringLiteral("%1を書き出しました：%2").arg(kind, QDir::toNativeSeparators(path));
     // One line: a long path loses its middle, and the whole shows on pointing.
     ExportStatus->setText(ExportStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, ExportStatus->width()));
-    ExportStatus->setToolTip(text);
+    ExportStatus->setToolTip(plaintext::tip(text));
 }

@@ -108,7 +108,7 @@ void Form2::WriteHtmlFile()
     }
     HtmlPath = CommonDialog1.FileName;
     const QString bookName = Text2->text();
-    if (QFileInfo::exists(HtmlPath)
+    if (diskfile::anythingAt(HtmlPath)
         && messages::show(this, QStringLiteral("訂正を上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                           QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;   // the old page stays, and the browser may show it
@@ -148,29 +148,23 @@ void Form2::BuildHtmlTables()
     // area shows it, and the picture area shows it when it is ready: the
     // window never waits for it.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
-    const QDir bookFolder(book.folder());
     const int count = List3->count();
     QList<htmlpage::Entry> entries;
-    QStringList paths;
+    QStringList names;
     for (int k = 0; k < count; ++k) {
         const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
         entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
-        const QString &fileName = entries.constLast().fileName;
-        paths.append(fileName.isEmpty() ? QString() : bookFolder.filePath(fileName));
+        names.append(entries.constLast().fileName);
     }
-    QList<QSize> sizes = picturefile::headerSizes(paths);
-    FolderPictures pictures(bookFolder.path());
+    // A picture not found under its own name is the file of that name in
+    // another case; the page then links the file as it is named on disk. A
+    // link out of the book's folder is neither measured nor linked.
+    const QStringList paths = FolderPictures(book.folder()).paths(names);
+    const QList<QSize> sizes = picturefile::headerSizes(paths);
     qsizetype lastMeasured = -1;
     for (qsizetype k = 0; k < count; ++k) {
         htmlpage::Entry &entry = entries[k];
-        // Only a picture not found under its own name is looked for in
-        // another case; the page then links the file as it is named on disk.
-        if (!sizes.at(k).isValid() && !paths.at(k).isEmpty()) {
-            paths[k] = pictures.path(entry.fileName);
-            sizes[k] = picturefile::headerSize(paths.at(k));
-        }
-        if (!paths.at(k).isEmpty())
-            entry.fileName = pageFolder.relativeFilePath(paths.at(k));
+        entry.fileName = paths.at(k).isEmpty() ? QString() : pageFolder.relativeFilePath(paths.at(k));
         entry.pixelSize = sizes.at(k);
         if (sizes.at(k).isValid())
             lastMeasured = k;

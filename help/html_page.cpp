@@ -2,6 +2,7 @@
 
 #include "book/book_lines.h"
 #include "book/cp932.h"
+#include "platform/folder_pictures.h"
 
 #include <QStringBuilder>
 #include <QUrl>
@@ -60,7 +61,10 @@ Entry fromRecordLine(const QString &listName, const QString &recordLine)
     entry.listName = listName;
     entry.name = fields[booklines::kName];
     entry.comment = fields[booklines::kComment];
-    entry.fileName = fields[booklines::kFileName];
+    // A picture is a file of the book's folder: a name with a folder part
+    // links nothing, as a record without a picture.
+    const QString &fileName = fields[booklines::kFileName];
+    entry.fileName = FolderPictures::isPlainName(fileName) ? fileName : QString();
     for (int i = 0; i < kCaptionItems; ++i)
         entry.values[i] = fields[booklines::kFirstValue + i];
     return entry;

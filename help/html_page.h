@@ -24,8 +24,9 @@ struct Entry {
     QString listName;                          // its entry in the look-up list
     QString name;                              // the record's own name
     QString comment;
-    QString fileName;                          // as the record stores it; the export puts
-                                               // the picture's path from the page there
+    QString fileName;                          // as the record stores it, when a plain name;
+                                               // the export puts the picture's path from
+                                               // the page there
     std::array<QString, kCaptionItems> values; // chosen values of the first three items
     QSize pixelSize;                           // the picture's size; invalid when unreadable
 };

@@ -6,7 +6,7 @@
 #include "platform/folder_pictures.h"
 #include "platform/mark_delegate.h"
 #include "platform/message_box.h"
-#include "platform/plain_tip.h"
+#include "platform/plain_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,7 +245,7 @@ void LookUpStep::writeControls(const QString &lead)
             text += QStringLiteral("　次は「%1」で").arg(name);
         }
         w.SieveLine->setText(text);
-        w.SieveLine->setToolTip(plainTip(text));
+        w.SieveLine->setToolTip(plaintext::tip(text));
     }
     writePickButtons();
     if (changed)
@@ -274,7 +274,7 @@ void LookUpStep::writePickButtons()
         const QString value = m_picks.at(k).value;
         auto *button = new QPushButton(value + QStringLiteral(" ×"), w.SievePicks);
         button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
-        button->setToolTip(plainTip(QStringLiteral("「%1」の選択を外します").arg(value)));
+        button->setToolTip(plaintext::tip(QStringLiteral("「%1」の選択を外します").arg(value)));
         button->setFont(w.SieveLine->font());
         row->insertWidget(k, button);
         w.SievePick << button;

@@ -7,6 +7,7 @@
 
 #include "lookup/look_up_step.h"
 #include "platform/count_delegate.h"
+#include "platform/plain_text.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>

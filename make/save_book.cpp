@@ -9,6 +9,7 @@
 #include "make/save_name.h"
 #include "register/image_store.h"
 #include "platform/back_color.h"
+#include "platform/disk_file.h"
 #include "platform/message_box.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ void Form2::saveBook()
     const bookstamp::Stamp &read = book.stamp();
     const bool sameBook = read.known() && QFileInfo(read.path).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
     const QString kept = QStringLiteral("この画面の分類は保存していません。別の名前で保存すれば残せます。");
-    if (QFileInfo::exists(path)) {
+    if (diskfile::anythingAt(path)) {
         if (messages::show(this, QStringLiteral("上書き保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)

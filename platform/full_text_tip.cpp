@@ -1,6 +1,7 @@
 #include "platform/full_text_tip.h"
 
 #include "platform/event_hook.h"
+#include "platform/plain_text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -44,7 +45,7 @@ bool tipWhenCut(QEvent *event, QWidget *widget, const QString &text, int room)
         return false;
     const auto *help = static_cast<QHelpEvent *>(event);
     if (!text.isEmpty() && widget->fontMetrics().horizontalAdvance(text) > room)
-        QToolTip::showText(help->globalPos(), text, widget);
+        QToolTip::showText(help->globalPos(), plaintext::tip(text), widget);
     else
         QToolTip::hideText();
     return true;

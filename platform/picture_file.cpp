@@ -14,6 +14,7 @@
 #include <future>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace picturefile {
@@ -25,11 +26,45 @@ namespace {
 constexpr qint64 kFewHeaderBytes = 4 * 1024;
 constexpr qint64 kMostHeaderBytes = 72 * 1024;
 
+// The file at path opened for reading when it is a regular file of at most
+// kMaxPictureBytes, otherwise -1. A pipe, a device or a socket with a
+// picture's name is never opened for reading, which could wait for ever,
+// and the opening itself does not wait.
+int openPicture(const QString &path)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(local.constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxPictureBytes)
+        return -1;
+    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // What is opened is looked at again: the name may have been replaced
+    // in between.
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxPictureBytes)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A reader of the picture at path, which reads from file once it is open.
+void openReader(QImageReader &reader, QFile &file, const QString &path)
+{
+    const int fd = openPicture(path);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    // The file keeps its name: the reader tries the format of its ending
+    // first, then the bytes, as when it opens a file itself.
+    reader.setDevice(&file);
+}
+
 // Up to bytes of the file's start, in one read: fewer system calls than
 // QFile makes, which counts when a thousand files are measured.
 QByteArray fileStart(const QString &path, qint64 bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openPicture(path);
     if (fd < 0)
         return {};
     QByteArray head(bytes, Qt::Uninitialized);
@@ -49,6 +84,11 @@ Loaded load(const QString &path, int maxSide)
 Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
 {
     Loaded result;
+    // No path: the record names no picture of its book's folder.
+    if (path.isEmpty()) {
+        result.failure = Failure::FileMissing;
+        return result;
+    }
     const QFileInfo info(path);
     if (!info.dir().exists()) {
         result.failure = Failure::FolderMissing;
@@ -69,7 +109,9 @@ int shownMaxSide(qreal devicePixelRatio)
 Loaded decode(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
 {
     Loaded result;
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    openReader(reader, file, path);
     // A phone photo stored sideways is shown upright, as every viewer does.
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
@@ -101,9 +143,11 @@ QSize headerSize(const QString &path)
         head = fileStart(path, kMostHeaderBytes);
         size = pictureheader::uprightSize(head);
     }
-    if (size.isValid())
+    if (size.isValid() || head.isEmpty())
         return size;
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    openReader(reader, file, path);
     return uprightSize(reader.size(), reader.transformation());
 }
 

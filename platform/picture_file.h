@@ -18,6 +18,9 @@ namespace picturefile {
 // and small enough that a 12-megapixel phone photo decodes at an eighth of
 // its size. Printing and the booklet read the file again.
 constexpr int kShownMaxSide = 470;
+// The largest file read as a picture: far more than any photo takes. Only
+// regular files are read; a pipe, a device or a socket is unreadable.
+constexpr qint64 kMaxPictureBytes = 256 * 1024 * 1024;
 // The same on a screen of the given density.
 int shownMaxSide(qreal devicePixelRatio);
 
@@ -32,6 +35,7 @@ struct Loaded {
     bool ok() const { return failure == Failure::None; }
 };
 
+// An empty path is a missing file.
 Loaded load(const QString &path, int maxSide);
 // The same, with the limit chosen once the picture's own size, upright, is known.
 Loaded load(const QString &path, const std::function<int(QSize upright)> &maxSideFor);

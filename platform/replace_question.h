@@ -6,5 +6,6 @@
 
 class QWidget;
 
-// True when no file is at path, or the user agreed to replace it.
+// True when nothing is at path (not even a link), or the user agreed to
+// replace it.
 bool agreesToReplace(QWidget *parent, const QString &path);

@@ -1,5 +1,7 @@
 #include "platform/sample_folder.h"
 
+#include "platform/disk_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,9 @@ QString freeFolder(const QString &parent, const QString &name)
 {
     const QDir dir(parent);
     QString candidate = dir.filePath(name);
-    for (int k = 2; QFileInfo::exists(candidate); ++k)
+    // A link there, one that leads nowhere too, takes the name: the copy
+    // never goes through it.
+    for (int k = 2; diskfile::anythingAt(candidate); ++k)
         candidate = dir.filePath(QStringLiteral("%1_%2").arg(name).arg(k));
     return candidate;
 }

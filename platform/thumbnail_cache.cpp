@@ -103,11 +103,16 @@ struct ThumbRead {
 
 // Qt's reader splits a text key at its first colon, so the Thumb:: keys
 // are found only on the decoded image; a thumbnail is small and seldom
-// stale, so decoding it to look costs little.
-ThumbRead thumbRead(const QString &path, const ThumbOriginal &original)
+// stale, so decoding it to look costs little. A PNG larger than the size
+// its folder holds is no thumbnail of the standard, and is not decoded:
+// one planted in the cache could be of any size.
+ThumbRead thumbRead(const QString &path, const ThumbOriginal &original, int side)
 {
     ThumbRead read;
     QImageReader reader(path, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > side || size.height() > side)
+        return read;
     read.image = reader.read();
     read.found = !read.image.isNull();
     read.fresh = read.found && thumbDescribes(read.image, original);
@@ -248,7 +253,7 @@ QImage cachedThumbnail(const QString &picturePath, Size size)
     if (!original)
         return {};
     return thumbRead(thumbSizeFolder(cacheFolder(), size) + QLatin1Char('/') + thumbFileName(original->uri),
-                     *original).image;
+                     *original, pixels(size)).image;
 }
 
 QImage thumbnail(const QString &picturePath, Size size)
@@ -259,15 +264,16 @@ QImage thumbnail(const QString &picturePath, Size size)
     const QString cache = cacheFolder();
     const QString name = thumbFileName(original->uri);
     const QString folder = thumbSizeFolder(cache, size);
-    const ThumbRead cached = thumbRead(folder + QLatin1Char('/') + name, *original);
+    const int side = pixels(size);
+    const ThumbRead cached = thumbRead(folder + QLatin1Char('/') + name, *original, side);
     if (cached.fresh)
         return cached.image;
     const QString failFolder = cache + QLatin1Char('/') + kThumbFailFolder;
-    const ThumbRead failure = thumbRead(failFolder + QLatin1Char('/') + name, *original);
+    // The record of a failure is one pixel.
+    const ThumbRead failure = thumbRead(failFolder + QLatin1Char('/') + name, *original, 1);
     if (failure.fresh)
         return {};
 
-    const int side = pixels(size);
     const QImage made = picturefile::decode(picturePath, [side](QSize) { return side; }).image;
     if (made.isNull()) {
         // The record of a failure is a PNG of one clear pixel.

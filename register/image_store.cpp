@@ -14,10 +14,18 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace imagestore {
 namespace {
+
+// A regular file itself, not a link to one.
+bool isRegularEntry(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -67,8 +75,8 @@ bool sameBytes(const QString &a, const QString &b)
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
-        && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+    // What registration stores is what the record view will find.
+    return FolderPictures::isPlainName(name);
 }
 
 QString numberedName(const QString &fileName, int k)
@@ -87,8 +95,11 @@ Plan plan(const QString &source, const QString &folder, const QString &fileName)
         const QStringList existing = entries.namesLike(name);
         if (existing.isEmpty())
             return {name, true};
+        // Only a regular file there can be the image; a link, one that
+        // leads nowhere too, or a pipe is never read, and its name is taken.
         for (const QString &other : existing)
-            if (sameFile(source, dir.filePath(other)) || sameBytes(source, dir.filePath(other)))
+            if (isRegularEntry(dir.filePath(other))
+                && (sameFile(source, dir.filePath(other)) || sameBytes(source, dir.filePath(other))))
                 return {other, false};
         name = numberedName(fileName, k);
     }
@@ -112,6 +123,13 @@ QString storableName(const QString &folder, const QString &fileName)
 
 QString copy(const QString &source, const QString &destination)
 {
+    // A pipe would never end, a device never either.
+    struct stat status;
+    if (::stat(QFile::encodeName(source).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return QStringLiteral("通常のファイルではありません");
+    // Nothing at the name is written over or through, a link least of all.
+    if (diskfile::anythingAt(destination))
+        return QStringLiteral("同じ名前のものがすでにあります");
     QFile file(source);
     if (!file.copy(destination))
         return file.errorString();
@@ -128,6 +146,7 @@ Carried carryPictures(const QString &fromFolder, const QString &toFolder, const 
         QStringList fields = record.split(u',');
         const QString source = fields.size() > booklines::kFileName && isPlainFileName(fields.at(booklines::kFileName))
             ? from.path(fields.at(booklines::kFileName)) : QString();
+        // A link found in the folder leads to a place inside it: its file is carried.
         if (source.isEmpty() || !QFileInfo(source).isFile()) {
             carried.records << record;
             continue;

@@ -9,7 +9,7 @@
 namespace imagestore {
 
 // A record's image file name must name a file in the book's folder: not
-// empty, no folder separator, not "." or "..".
+// empty, no folder part (a separator or a drive), not "." or "..".
 bool isPlainFileName(const QString &name);
 
 // fileName with "_k" before its extension: "IMG_0001_2.JPG".

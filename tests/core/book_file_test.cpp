@@ -236,9 +236,10 @@ void BookFileTest::invalidBytesNeverCrash()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("bad.tvx");
-    // An illegal byte, an unassigned pair, a NUL and a lone lead byte at the end.
-    writeBytes(path, QByteArray(",\r\n,\xA0\r\n,\xEF\x40\r\nx\0y\r\n,\x81", 19));
-    const bookfile::ReadResult book = bookfile::read(path);
+    // An illegal byte, an unassigned pair, a NUL and a lone lead byte at the
+    // end. (A file with a NUL is not read as a book; its bytes are still
+    // parsed without harm.)
+    const bookfile::ReadResult book = bookfile::parse(QByteArray(",\r\n,\xA0\r\n,\xEF\x40\r\nx\0y\r\n,\x81", 19));
     QCOMPARE(book.status, bookfile::ReadResult::Status::Ok);
     QCOMPARE(book.lines.size(), 5);
     QCOMPARE(book.firstInvalidLine, 1);

@@ -109,6 +109,8 @@ void RegisterRulesTest::plainFileName_data()
     QTest::newRow("sub folder") << "sub/a.jpg" << false;
     QTest::newRow("absolute") << "/etc/passwd" << false;
     QTest::newRow("backslash") << "sub\\a.jpg" << false;
+    QTest::newRow("drive") << "C:a.jpg" << false;
+    QTest::newRow("colon later") << "ab:c.jpg" << true;
 }
 
 void RegisterRulesTest::plainFileName()

@@ -13,6 +13,8 @@ class SampleFolderTest : public QObject {
 private slots:
     void locate_data();
     void locate();
+    void freeFolderPassesOverLinks_data();
+    void freeFolderPassesOverLinks();
 };
 
 void SampleFolderTest::locate_data()
@@ -54,6 +56,37 @@ void SampleFolderTest::locate()
 
     const QString found = samplefolder::locate(root.filePath(made.first()), dataFromProgram);
     QCOMPARE(found, expected.isEmpty() ? QString() : root.filePath(expected));
+}
+
+// The copy of the samples goes into a folder of a name nothing has: a link
+// there, to a folder elsewhere or to nothing, is passed over like a folder.
+void SampleFolderTest::freeFolderPassesOverLinks_data()
+{
+    QTest::addColumn<QString>("taken");   // what has the name 鳥類図鑑
+    QTest::addColumn<QString>("free");
+    QTest::newRow("nothing") << "" << "鳥類図鑑";
+    QTest::newRow("folder") << "folder" << "鳥類図鑑_2";
+    QTest::newRow("link to a folder elsewhere") << "link" << "鳥類図鑑_2";
+    QTest::newRow("link that leads nowhere") << "dangling" << "鳥類図鑑_2";
+}
+
+void SampleFolderTest::freeFolderPassesOverLinks()
+{
+    QFETCH(QString, taken);
+    QFETCH(QString, free);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir root(temporary.path());
+    QVERIFY(root.mkpath("図鑑"));
+    QVERIFY(root.mkpath("elsewhere"));
+    const QString name = root.filePath("図鑑/鳥類図鑑");
+    if (taken == "folder")
+        QVERIFY(root.mkpath("図鑑/鳥類図鑑"));
+    else if (taken == "link")
+        QVERIFY(QFile::link(root.filePath("elsewhere"), name));
+    else if (taken == "dangling")
+        QVERIFY(QFile::link(root.filePath("nowhere"), name));
+    QCOMPARE(samplefolder::freeFolder(root.filePath("図鑑"), "鳥類図鑑"), root.filePath("図鑑/" + free));
 }
 
 QTEST_GUILESS_MAIN(SampleFolderTest)

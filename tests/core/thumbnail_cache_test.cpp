@@ -124,6 +124,8 @@ private slots:
     void staleThumbnailIsMadeAgain();
     void foreignThumbnailIsUsedWhileItsKeysMatch_data();
     void foreignThumbnailIsUsedWhileItsKeysMatch();
+    void oversizedThumbnailIsNotDecoded_data();
+    void oversizedThumbnailIsNotDecoded();
     void unreadablePictureIsRecordedAndNotDecodedAgain_data();
     void unreadablePictureIsRecordedAndNotDecodedAgain();
     void missingPictureLeavesNoRecord();
@@ -362,6 +364,59 @@ void ThumbnailCacheTest::foreignThumbnailIsUsedWhileItsKeysMatch()
         QVERIFY(looksLike(middleOf(got), Qt::red));
         QCOMPARE(plainKeysOf(bytesOf(file)).value("Thumb::MTime"), QByteArray("1650000000"));
     }
+}
+
+// A PNG in the cache with the right keys but larger than its folder's size
+// is no thumbnail of the standard: one planted there (a book's folder may
+// come with a cache) would take seconds and a quarter of a gigabyte to
+// decode. It is passed over as if absent, and a thumbnail is made anew.
+// The same holds for a record of a failure, which is one pixel.
+void ThumbnailCacheTest::oversizedThumbnailIsNotDecoded_data()
+{
+    QTest::addColumn<Size>("size");
+    QTest::addColumn<bool>("failureRecord");
+    QTest::addColumn<QSize>("planted");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("normal of its size") << Size::Normal << false << QSize(128, 85) << true;
+    QTest::newRow("normal a pixel too wide") << Size::Normal << false << QSize(129, 85) << false;
+    QTest::newRow("normal a pixel too high") << Size::Normal << false << QSize(85, 129) << false;
+    QTest::newRow("large of its size") << Size::Large << false << QSize(256, 170) << true;
+    QTest::newRow("large of 5000 square") << Size::Large << false << QSize(5000, 5000) << false;
+    QTest::newRow("failure record of 5000 square") << Size::Normal << true << QSize(5000, 5000) << false;
+}
+
+void ThumbnailCacheTest::oversizedThumbnailIsNotDecoded()
+{
+    QFETCH(Size, size);
+    QFETCH(bool, failureRecord);
+    QFETCH(QSize, planted);
+    QFETCH(bool, used);
+    const QString picture = writeJpeg(dir->filePath("photo.jpg"), {300, 200}, Qt::red);
+    setModified(picture, 1650000000);
+    QImage foreign(planted, QImage::Format_RGB32);
+    foreign.fill(Qt::green);
+    foreign.setText("Thumb::URI", thumbnailcache::uriOf(picture));
+    foreign.setText("Thumb::MTime", "1650000000");
+    const QString name = QFileInfo(thumbnailcache::thumbnailPathOf(picture, size)).fileName();
+    const QString file = failureRecord ? thumbnails() + "/fail/tavinex3/" + name : thumbnailcache::thumbnailPathOf(picture, size);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(foreign.save(file, "png"));
+
+    const QImage got = thumbnailcache::thumbnail(picture, size);
+    QVERIFY(!got.isNull());
+    if (used) {
+        QCOMPARE(got.size(), planted);
+        QVERIFY(looksLike(middleOf(got), Qt::green));
+        QCOMPARE(thumbnailcache::cachedThumbnail(picture, size).size(), planted);
+        return;
+    }
+    // Made from the picture, and the planted file replaced by it.
+    const int side = thumbnailcache::pixels(size);
+    QCOMPARE(got.size(), QSize(300, 200).scaled(side, side, Qt::KeepAspectRatio));
+    QVERIFY(looksLike(middleOf(got), Qt::red));
+    const QImage stored(thumbnailcache::thumbnailPathOf(picture, size));
+    QCOMPARE(stored.size(), got.size());
+    QCOMPARE(thumbnailcache::cachedThumbnail(picture, size).size(), got.size());
 }
 
 // A file that is no picture is recorded in the program's own folder of

@@ -25,6 +25,7 @@ SeenDialog describe(QMessageBox *box)
     seen.kind = SeenDialog::Kind::Message;
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.textFormat = box->textFormat();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
     return seen;

@@ -22,6 +22,7 @@ struct SeenDialog {
     enum class Kind { Message, File, Menu, Progress } kind = Kind::Message;
     QString title;
     QString text;                         // message text; file dialog: the proposed name; progress: its label
+    Qt::TextFormat textFormat = Qt::PlainText;   // message: how its text is shown
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QString folder;                       // file dialog: the folder it started in

@@ -93,7 +93,8 @@ void FaultBookFilesTest::hostileFileIsOpenedSafely_data()
         int records;
     } files[] = {
         {"invalid CP932 bytes", invalid, QStringLiteral("12 行目"), 2},
-        {"a NUL byte", nul, QString(), 2},
+        // No text has a NUL: a file with one is no book, and is not read as one.
+        {"a NUL byte", nul, QStringLiteral("文字ではないバイトがあります"), 0},
         {"a 5 MB single line", huge, QString(), 0},
         {"2000 lines", bookBytes(many), QStringLiteral("2000 行"), -1},
         {"only CR line ends", withLineEnds("\r"), QString(), 2},
