@@ -63,12 +63,14 @@ void RegisterRulesTest::imageEnding_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("listed");
-    for (const char *ending : {".jpg", ".gif", ".bmp", ".JPG", ".GIF", ".BMP"})
+    for (const char *ending : {".jpg", ".jpeg", ".gif", ".bmp", ".png", ".webp", ".heic", ".heif", ".JPG", ".JPEG",
+                               ".GIF", ".BMP", ".PNG", ".WEBP", ".HEIC", ".HEIF"})
         QTest::addRow("%s", ending) << QStringLiteral("/p/a") + ending << true;
     QTest::newRow("mixed case") << "/p/photo.Jpg" << false;
-    QTest::newRow("jpeg") << "/p/photo.jpeg" << false;
+    QTest::newRow("mixed case HEIC") << "/p/IMG_0001.Heic" << false;
     QTest::newRow("text") << "/p/b.txt" << false;
-    QTest::newRow("png") << "/p/b.png" << false;
+    QTest::newRow("ending without its dot") << "/p/bheic" << false;
+    QTest::newRow("AVIF") << "/p/b.avif" << false;
 }
 
 void RegisterRulesTest::imageEnding()
