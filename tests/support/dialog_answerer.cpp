@@ -27,6 +27,9 @@ SeenDialog describe(QMessageBox *box)
     seen.text = box->text();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
+    for (uint flag = QMessageBox::FirstButton; flag <= QMessageBox::LastButton; flag <<= 1)
+        if (QAbstractButton *button = box->button(QMessageBox::StandardButton(flag)))
+            seen.buttonTexts << button->text();
     return seen;
 }
 

@@ -24,6 +24,7 @@ struct SeenDialog {
     QString text;                         // message text; file dialog: the proposed name; progress: its label
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;              // message box: the buttons' captions, in the order of buttons' flags
     QString folder;                       // file dialog: the folder it started in
     QStringList filters;                  // file dialog: its name filters
     QString selectedFilter;
