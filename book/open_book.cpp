@@ -48,8 +48,8 @@ void tellNotOpened(QWidget *parent, const QString &path, const bookfile::ReadRes
 
 // Registering writes into the book's folder, and the sample's belongs to the
 // program (in a source tree, to the project). Its path in a copy of the
-// sample's folder among the person's documents, when the person wants one
-// and it could be made; otherwise empty.
+// sample's folder among the person's documents: the copy made before, or a
+// new one, as the person chooses, when it could be made; otherwise empty.
 QString ownCopyOfTheSample(QWidget *parent, const QString &sampleFolder, const QString &path)
 {
     const QString documents = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

@@ -2,8 +2,8 @@
 // Pictures as phones and browsers make them, written by the tests: PNG with
 // Qt, WebP with cwebp, HEIC and HEIF with heif-enc (Debian's webp and
 // libheif-examples), and a HEIC stored sideways with its rotation box, as a
-// phone stores a photo taken upright, with libheif itself (heif-enc 1.15
-// writes no rotation).
+// phone stores a photo taken upright, with write_sideways_heic, the tests'
+// own program on libheif (heif-enc 1.15 writes no rotation).
 
 #include <QImage>
 #include <QString>
