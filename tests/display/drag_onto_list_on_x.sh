@@ -137,14 +137,14 @@ chmod 755 "$photos/locked"
 take_top
 register yama.jpg "$photos/locked/yama.jpg"
 
-# Nothing else was listed: a click on the list takes nothing, so there is
-# nothing to register.
+# Nothing else was listed: a click on the list takes nothing, so the action
+# button still reads 登録完了 and registers nothing (an entry taken would
+# make it 新規登録 and add a record). The form is left as registered: a
+# change to it would be a correction of the last record.
 take_top
 settled || fail "List1 held an entry more: its click left a window open ($(xdotool search --onlyvisible --name '図鑑登録メッセージ' || :))"
-click 1050 3890 2880 330                                    # Text8, the name
-enter N99
-click 120 8160 1800 560                                     # Command3 新規登録
-settled || fail "新規登録 with nothing taken left a window open"
+click 120 8160 1800 560                                     # Command3
+settled || fail "Command3 with nothing taken left a window open"
 cmp -s "$expected" "$book" || fail "List1 held an entry more: the book file ends $(tail -c 80 "$book" | od -An -c)"
 [ "$(ls -A "$books/birds" | wc -l)" = 21 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
 echo "PASS: the pictures dragged from another program were listed as dragged and registered byte for byte"
