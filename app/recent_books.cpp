@@ -108,7 +108,10 @@ void Form2::showRecentBooks(const QList<recentbooks::Book> &books)
     for (int k = 0; k < books.size(); ++k) {
         QAction *entry = RecentBooks->addAction(captions.at(k));
         entry->setObjectName(QStringLiteral("RecentBook(%1)").arg(k));
-        entry->setToolTip(QDir::toNativeSeparators(books.at(k).path));
+        // A tip is read as markup when it looks like some: the path is
+        // escaped, so that it shows as it is.
+        entry->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>")
+                              .arg(QDir::toNativeSeparators(books.at(k).path).toHtmlEscaped()));
         const Book book = books.at(k);
         connect(entry, &QAction::triggered, this, [this, book] { RecentBook_Click(book); });
     }

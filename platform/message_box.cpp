@@ -15,6 +15,8 @@ QMessageBox::StandardButton show(QWidget *parent, const QString &text, const QSt
                                  const QList<QPair<QMessageBox::StandardButton, QString>> &captions)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    // A path or a name in the text is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     for (const auto &[button, caption] : captions)
         if (QAbstractButton *shown = box.button(button))
             shown->setText(caption);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -97,7 +98,8 @@ void RecentBooksTest::openOn(Form2 &w, Screen screen, const QString &path)
 
 void RecentBooksTest::openedBooksAreOfferedAtTheNextStart()
 {
-    const QString birds = makeBook("鳥", "野鳥"), insects = makeBook("虫", "昆虫"), plants = makeBook("草", "植物");
+    // A folder's name that looks like markup shows as it is in the entry's tip.
+    const QString birds = makeBook("鳥", "野鳥"), insects = makeBook("<b>虫</b>", "昆虫"), plants = makeBook("草", "植物");
     {
         Form2 w;
         QVERIFY(!control<QMenu>(&w, "RecentBooks")->isEnabled());   // nothing used yet
@@ -114,7 +116,8 @@ void RecentBooksTest::openedBooksAreOfferedAtTheNextStart()
     w.show();
     QVERIFY(control<QMenu>(&w, "RecentBooks")->isEnabled());
     QCOMPARE(recentEntries(w), (QStringList{"&1 植物（図鑑を作る）", "&2 昆虫（図鑑で調べる）", "&3 野鳥（図鑑に登録）"}));
-    QCOMPARE(control<QAction>(&w, "RecentBook(1)")->toolTip(), QDir::toNativeSeparators(insects));
+    QCOMPARE(QTextDocumentFragment::fromHtml(control<QAction>(&w, "RecentBook(1)")->toolTip()).toPlainText(),
+             QDir::toNativeSeparators(insects));
     // The first open dialog of the start begins where the last book is; a
     // save dialog never starts in the samples.
     chooseMenu(&w, "zrs");
