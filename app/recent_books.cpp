@@ -103,7 +103,13 @@ void Form2::createRecentBooks()
 
 void Form2::showRecentBooks(const QList<recentbooks::Book> &books)
 {
-    RecentBooks->clear();
+    // The entry chosen may be the one running now (it opened its book, or
+    // found it gone): the old entries go once it has returned.
+    for (QAction *old : RecentBooks->actions()) {
+        old->setObjectName(QString());
+        RecentBooks->removeAction(old);
+        old->deleteLater();
+    }
     const QStringList captions = recentbooks::captions(books);
     for (int k = 0; k < books.size(); ++k) {
         QAction *entry = RecentBooks->addAction(captions.at(k));
