@@ -8,19 +8,24 @@
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-vlgothic
+# libheif decodes HEIC/HEIF phone photos, Qt's image-format plug-ins read WebP.
+PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk fonts-vlgothic \
+            libheif-dev qt6-image-formats-plugins
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
 # The tests also drive a real X display, read the PDF files the program
 # writes, register into a book on an exFAT file system, as on a USB stick,
 # and print on a CUPS server of their own.
 TEST_PACKAGES := xvfb xauth xdotool poppler-utils exfatprogs exfat-fuse cups-daemon cups-client
+# The phone pictures' tests make their HEIC and WebP files with the formats'
+# own encoders.
+TEST_PACKAGES += libheif-examples webp
 # The package test builds the Debian package, checks it and opens a book with
 # xdg-open in its program, as a file manager's double-click does.
 TEST_PACKAGES += debhelper dpkg-dev lintian appstream desktop-file-utils shared-mime-info \
                  libglib2.0-bin xdg-utils
 # What debian/control's Build-Depends names, and the tools of dpkg-buildpackage.
-DEB_PACKAGES := debhelper dpkg-dev cmake g++ qt6-base-dev libgl-dev
+DEB_PACKAGES := debhelper dpkg-dev cmake g++ pkg-config qt6-base-dev libgl-dev libheif-dev
 # The benchmark also times the start-up on an X display of its own.
 BENCH_PACKAGES := xvfb
 PREFIX   ?= /usr/local

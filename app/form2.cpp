@@ -4,6 +4,7 @@
 
 #include "app/maker_site.h"
 #include "lookup/look_up_step.h"
+#include "platform/message_box.h"
 #include "platform/twips.h"
 #include "register/register_step.h"
 
@@ -20,6 +21,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -148,7 +151,17 @@ void Form2::Command6_Click(int index)
     case 0: ShowMakeScreen(); break;
     case 1: ShowRegisterScreen(); break;
     case 2: ShowLookUpScreen(); break;
-    default: QDesktopServices::openUrl(app::kMakerSite); break;
+    default:
+        // With no browser to show the site, the start screen stays as it
+        // was: the person reads the address and goes on from there.
+        if (!QDesktopServices::openUrl(app::kMakerSite)) {
+            messages::show(this,
+                           QStringLiteral("ブラウザを起動できませんでした。MORIVAN 工房のホームページはここにあります。\n%1")
+                               .arg(app::kMakerSite.toString()),
+                           messages::defaultTitle(), QMessageBox::Information);
+            return;
+        }
+        break;
     }
     for (QToolButton *button : Command6)
         button->hide();
@@ -172,7 +185,8 @@ void Form2::showEvent(QShowEvent *event)
 
 void Form2::closeEvent(QCloseEvent *event)
 {
-    FinishBook();
+    if (!std::exchange(m_closeAgreed, false))
+        FinishBook();
     if (frmGR)
         frmGR->close();
     event->accept();

@@ -11,6 +11,7 @@
 // (DirtyFlag, BookFolder) and the open book, Book; a name of our own is
 // camelCase (runGuarded, bookRead, registerRecord).
 
+#include "app/recent_list.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
 #include "lookup/identification_key.h"
@@ -174,6 +175,8 @@ public:
     QAction *ho = nullptr, *LEOFF = nullptr, *LEON = nullptr;
     QAction *cop = nullptr, *gh = nullptr, *gcr = nullptr;
     QAction *do1sg = nullptr, *do2st = nullptr, *do3st = nullptr, *do4st = nullptr;
+    // すること → 最近使った図鑑: the books used last, RecentBook(0) the last.
+    QMenu *RecentBooks = nullptr;
 
     // The print view, while it is open.
     QPointer<QWidget> frmGR;
@@ -196,6 +199,14 @@ public:
     // The value boxes green while empty, white once a value is chosen.
     void colourItemValues();
     void FinishBook();
+    // What the menu items of the step screens do: the screen set up, the
+    // list edit mode and the browse buttons as each screen has them.
+    void showStep(Screen screen);
+    // The books used last: the book at path, just opened, is remembered
+    // with the screen's step; an entry of the menu opens its book again on
+    // that step, or forgets it when it is gone.
+    void rememberBook(const QString &path);
+    void RecentBook_Click(const recentbooks::Book &book);
     void Command6_Click(int index);
     void Command12_Click();
     // Runs action at once, or after the user agreed to drop unsaved changes.
@@ -397,6 +408,9 @@ private:
     void createStartScreen(QWidget *client);
     void createStepControls(QWidget *client);
     void createMenus();
+    // The menu of the books used last, and the first open dialog's folder.
+    void createRecentBooks();
+    void showRecentBooks(const QList<recentbooks::Book> &books);
     void connectShell();
     void connectBook();
     void connectMake();
@@ -421,4 +435,6 @@ private:
     // Where every control lies, inside the window's scroll area.
     QWidget *m_client = nullptr;
     int m_widthTwips = 0;
+    // The person agreed to end the run: the close event asks nothing more.
+    bool m_closeAgreed = false;
 };

@@ -36,6 +36,7 @@ void Form2::createMenus()
     zmk = item(wdo, "zmk", QStringLiteral("図鑑を作る(Step 1)"));
     zrg = item(wdo, "zrg", QStringLiteral("図鑑に登録(Step 2)"));
     zrs = item(wdo, "zrs", QStringLiteral("図鑑で調べる(Step 3)"));
+    createRecentBooks();
     wdo->addSeparator()->setObjectName(QStringLiteral("l1"));
     st = item(wdo, "st", QStringLiteral("初めに戻る"));
     wdo->addSeparator()->setObjectName(QStringLiteral("l2"));
@@ -72,26 +73,9 @@ void Form2::connectShell()
         connect(Command6[i], &QToolButton::clicked, this, [this, i] { Command6_Click(i); });
     connect(Command12, &QPushButton::clicked, this, &Form2::Command12_Click);
 
-    connect(zmk, &QAction::triggered, this, [this] {
-        ShowMakeScreen();
-        LED->setEnabled(false);
-    });
-    connect(zrg, &QAction::triggered, this, [this] {
-        runGuarded([this] {
-            ShowRegisterScreen();
-            LED->setEnabled(true);
-            Command1->setEnabled(true);
-            Command2->setEnabled(true);
-        });
-    });
-    connect(zrs, &QAction::triggered, this, [this] {
-        runGuarded([this] {
-            ShowLookUpScreen();
-            LED->setEnabled(true);
-            Command1->setEnabled(false);
-            Command2->setEnabled(false);
-        });
-    });
+    connect(zmk, &QAction::triggered, this, [this] { showStep(Screen::Make); });
+    connect(zrg, &QAction::triggered, this, [this] { runGuarded([this] { showStep(Screen::Register); }); });
+    connect(zrs, &QAction::triggered, this, [this] { runGuarded([this] { showStep(Screen::LookUp); }); });
     connect(st, &QAction::triggered, this, [this] { runGuarded([this] { ResetWindow(); }); });
     connect(zcl, &QAction::triggered, this, &Form2::FinishBook);
 
@@ -128,6 +112,30 @@ bool agreesToDiscard(QWidget *parent)
 
 } // namespace
 
+void Form2::showStep(Screen screen)
+{
+    switch (screen) {
+    case Screen::Make:
+        ShowMakeScreen();
+        LED->setEnabled(false);
+        return;
+    case Screen::Register:
+        ShowRegisterScreen();
+        LED->setEnabled(true);
+        Command1->setEnabled(true);
+        Command2->setEnabled(true);
+        return;
+    case Screen::LookUp:
+        ShowLookUpScreen();
+        LED->setEnabled(true);
+        Command1->setEnabled(false);
+        Command2->setEnabled(false);
+        return;
+    case Screen::Start:
+        return;
+    }
+}
+
 void Form2::runGuarded(const std::function<void()> &action)
 {
     // The flag stays set after the user agreed: the next guarded item asks again.
@@ -142,6 +150,15 @@ void Form2::FinishBook()
             frmGR->close();
         // From the close event this close() does nothing: the window is closing.
         close();
+        return;
+    }
+    // Step 2 ends the run as Step 3 does, once the person agreed to lose a
+    // picture taken and not registered; the close event then asks no more.
+    if (ScreenMode == Screen::Register) {
+        runGuarded([this] {
+            m_closeAgreed = true;
+            close();
+        });
         return;
     }
     if (DirtyFlag)

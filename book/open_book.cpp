@@ -42,21 +42,42 @@ void tellNotOpened(QWidget *parent, const QString &path, const bookfile::ReadRes
 
 // Registering writes into the book's folder, and the sample's belongs to the
 // program (in a source tree, to the project). Its path in a copy of the
-// sample's folder among the person's documents, when the person wants one
-// and it could be made; otherwise empty.
+// sample's folder among the person's documents: the copy made before, or a
+// new one, as the person chooses, when it could be made; otherwise empty.
 QString ownCopyOfTheSample(QWidget *parent, const QString &sampleFolder, const QString &path)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString copy =
-        samplefolder::freeFolder(QDir(documents).filePath(QStringLiteral("図鑑")), QFileInfo(sampleFolder).fileName());
+    const QString documents = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("図鑑"));
+    const QString copy = samplefolder::freeFolder(documents, QFileInfo(sampleFolder).fileName());
     const QString title = QStringLiteral("図鑑選択メッセージ");
-    if (messages::show(parent,
-                       QStringLiteral("これはプログラムについている見本の図鑑なので、そのままでは登録に使えません。\n"
-                                      "見本のフォルダーを\n%1\nにコピーして、コピーを開きますか？")
-                           .arg(QDir::toNativeSeparators(copy)),
-                       title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    const QString intro = QStringLiteral("これはプログラムについている見本の図鑑なので、そのままでは登録に使えません。\n");
+    // A copy made before holds the person's own birds: it comes first, and
+    // a new copy is still offered beside it.
+    if (const QString earlier = samplefolder::latestCopy(documents, QFileInfo(sampleFolder).fileName(),
+                                                         QFileInfo(path).fileName());
+        !earlier.isEmpty()) {
+        const QMessageBox::StandardButton answer = messages::show(
+            parent,
+            intro
+                + QStringLiteral("前にコピーした図鑑\n%1\nを開きますか？\n"
+                                 "新しくコピーするときは、見本のフォルダーを\n%2\nにコピーして、コピーを開きます。")
+                      .arg(QDir::toNativeSeparators(earlier), QDir::toNativeSeparators(copy)),
+            title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            {{QMessageBox::Yes, QStringLiteral("前にコピーした図鑑を開く")},
+             {QMessageBox::No, QStringLiteral("新しくコピーする")},
+             {QMessageBox::Cancel, QStringLiteral("キャンセル")}});
+        if (answer == QMessageBox::Yes)
+            return earlier;
+        if (answer != QMessageBox::No)
+            return {};
+    } else if (messages::show(parent,
+                              intro
+                                  + QStringLiteral("見本のフォルダーを\n%1\nにコピーして、コピーを開きますか？")
+                                        .arg(QDir::toNativeSeparators(copy)),
+                              title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
         return {};
+    }
     if (const QString reason = samplefolder::copyFolder(sampleFolder, copy); !reason.isEmpty()) {
         messages::show(parent,
                        QStringLiteral("%1\nに見本をコピーできませんでした。（%2）").arg(QDir::toNativeSeparators(copy), reason),
@@ -77,7 +98,7 @@ QString Form2::chooseBookFile()
     CommonDialog1.Flags = CommonDialog::kFileMustExist;
     CommonDialog1.ShowOpen(this);
     QString path = CommonDialog1.FileName;
-    const QString sample = CommonDialog1.StartFolder;
+    const QString sample = CommonDialog1.SampleFolder;
     if (CommonDialog1.chosen() && ScreenMode == Screen::Register && !sample.isEmpty()
         && QFileInfo(path).canonicalPath() == sample) {
         path = ownCopyOfTheSample(this, sample, path);
@@ -126,6 +147,7 @@ void Form2::OpenBook(const QString &given)
     Text2->setText(book.name());
     Label6->setText(QString::number(book.recordsWhenOpened()));
     Command5->setText(captions::closeBook());
+    rememberBook(path);
 
     if (read.firstInvalidLine >= 0)
         messages::show(this,

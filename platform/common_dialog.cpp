@@ -36,8 +36,9 @@ QLineEdit *nameBox(const QFileDialog &dialog)
 } // namespace
 
 CommonDialog::CommonDialog(QString &currentFolder)
-    : StartFolder(samplefolder::locate(QCoreApplication::applicationDirPath(),
-                                       QStringLiteral(TAVINEX_DATA_FROM_PROGRAM))),
+    : SampleFolder(samplefolder::locate(QCoreApplication::applicationDirPath(),
+                                        QStringLiteral(TAVINEX_DATA_FROM_PROGRAM))),
+      StartFolder(SampleFolder),
       m_currentFolder(currentFolder)
 {
 }

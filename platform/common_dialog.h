@@ -31,9 +31,12 @@ public:
     int FilterIndex = 1;  // 1-based entry of Filter selected first
     int Flags = 0;
     bool CancelError = false;
+    // The sample book's folder (empty when the program has none).
+    const QString SampleFolder;
     // Where an open dialog starts while no file has been chosen yet: the
-    // sample book's folder, so a newcomer finds a book to open at once. Save
-    // dialogs never start there; a new book does not belong with the samples.
+    // sample book's folder, so a newcomer finds a book to open at once, or
+    // the folder of the book used last, which the window sets. Save dialogs
+    // never start there; a new book does not belong with the samples.
     QString StartFolder;
 
     // 0 after a choice; kCancelError when cancelled while CancelError is set.

@@ -1,6 +1,7 @@
 #include "platform/picture_file.h"
 
 #include "platform/disk_file.h"
+#include "platform/heif_picture.h"
 #include "platform/picture_header.h"
 
 #include <QBuffer>
@@ -74,6 +75,27 @@ QByteArray fileStart(const QString &path, qint64 bytes)
     return head;
 }
 
+// Where a HEIF picture says that it is one: the box of its file type.
+constexpr qint64 kHeifTypeBytes = 64;
+
+// decode for a HEIF picture, which Qt cannot read: decoded whole, then
+// scaled to the limit.
+Loaded decodeHeif(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
+{
+    Loaded result;
+    const heifpicture::Decoded decoded = heifpicture::decode(path);
+    if (decoded.image.isNull()) {
+        result.failure = Failure::Unreadable;
+        return result;
+    }
+    result.pixelSize = decoded.image.size();
+    const int maxSide = maxSideFor(result.pixelSize);
+    result.image = result.pixelSize.width() > maxSide || result.pixelSize.height() > maxSide
+        ? decoded.image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        : decoded.image;
+    return result;
+}
+
 } // namespace
 
 Loaded load(const QString &path, int maxSide)
@@ -108,6 +130,8 @@ int shownMaxSide(qreal devicePixelRatio)
 
 Loaded decode(const QString &path, const std::function<int(QSize upright)> &maxSideFor)
 {
+    if (heifpicture::isHeif(fileStart(path, kHeifTypeBytes)))
+        return decodeHeif(path, maxSideFor);
     Loaded result;
     QFile file(path);
     QImageReader reader;

@@ -1,7 +1,9 @@
 #pragma once
-// Reading and writing picture files (JPEG, GIF, BMP). A picture's true size
-// comes from the file's header; what is shown is decoded only as large as it
-// can be shown, so that a 24-megapixel photo opens quickly.
+// Reading and writing picture files (JPEG, GIF, BMP; PNG, WebP and HEIC or
+// HEIF are read too). A picture's true size comes from the file's header;
+// what is shown is decoded only as large as it can be shown, so that a
+// 24-megapixel photo opens quickly (a HEIF picture is decoded whole, then
+// scaled: libheif has no smaller decoding).
 
 #include <QImage>
 #include <QImageIOHandler>

@@ -2,9 +2,11 @@
 
 #include "platform/disk_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace samplefolder {
 
@@ -24,6 +26,23 @@ QString freeFolder(const QString &parent, const QString &name)
     for (int k = 2; diskfile::anythingAt(candidate); ++k)
         candidate = dir.filePath(QStringLiteral("%1_%2").arg(name).arg(k));
     return candidate;
+}
+
+QString latestCopy(const QString &parent, const QString &name, const QString &bookFile)
+{
+    const QRegularExpression copyName(QStringLiteral("^%1(_[0-9]+)?$").arg(QRegularExpression::escape(name)));
+    QString latest;
+    QDateTime written;
+    for (const QFileInfo &folder : QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QFileInfo book(QDir(folder.filePath()).filePath(bookFile));
+        if (!copyName.match(folder.fileName()).hasMatch() || !book.isFile())
+            continue;
+        if (latest.isEmpty() || book.lastModified() > written) {
+            latest = book.filePath();
+            written = book.lastModified();
+        }
+    }
+    return latest;
 }
 
 QString copyFolder(const QString &from, const QString &to)

@@ -16,6 +16,11 @@ QString locate(const QString &programFolder, const QString &dataFromProgram);
 // parent/name_3, ... when that is taken.
 QString freeFolder(const QString &parent, const QString &name);
 
+// The book file bookFile in the copy of the sample used last: among the
+// folders parent/name, parent/name_2, ... that hold it as a file, the one
+// whose book was written last. Empty when there is none.
+QString latestCopy(const QString &parent, const QString &name, const QString &bookFile);
+
 // Copies the files of folder from into the new folder to (made with its
 // parents), each writable by its owner, so that the copy can be registered
 // into. Returns an empty string, or the reason it failed (a part made

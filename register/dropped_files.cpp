@@ -23,8 +23,12 @@ QStringList localFiles(const QList<QUrl> &urls, const QString &thisHost)
 
 bool hasImageEnding(const QString &path)
 {
-    static const QStringList endings{".jpg", ".gif", ".bmp", ".JPG", ".GIF", ".BMP"};
-    return endings.contains(path.right(4));
+    static const QStringList endings{".jpg",  ".jpeg", ".gif",  ".bmp",  ".png",  ".webp", ".heic", ".heif",
+                                     ".JPG",  ".JPEG", ".GIF",  ".BMP",  ".PNG",  ".WEBP", ".HEIC", ".HEIF"};
+    for (const QString &ending : endings)
+        if (path.endsWith(ending))
+            return true;
+    return false;
 }
 
 } // namespace droppedfiles

@@ -13,8 +13,9 @@ namespace droppedfiles {
 // host's file is not a local one.
 QStringList localFiles(const QList<QUrl> &urls, const QString &thisHost);
 
-// Whether the path's last four characters are exactly ".jpg", ".gif",
-// ".bmp", ".JPG", ".GIF" or ".BMP".
+// Whether the path ends in exactly ".jpg", ".jpeg", ".gif", ".bmp", ".png",
+// ".webp", ".heic" or ".heif", or one of these in capitals (".JPG", ...):
+// the pictures of cameras, scanners, phones and browsers.
 bool hasImageEnding(const QString &path);
 
 } // namespace droppedfiles

@@ -56,7 +56,9 @@ void Form2::AddPictures_Click()
         return;
     }
     CommonDialog1.DialogTitle = QStringLiteral("登録する画像を選ぶ");
-    CommonDialog1.Filter = QStringLiteral("画像ファイル(*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp;*.JPG;*.GIF;*.BMP");
+    CommonDialog1.Filter = QStringLiteral(
+        "画像ファイル(*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.webp;*.heic;*.heif)|"
+        "*.jpg;*.jpeg;*.gif;*.bmp;*.png;*.webp;*.heic;*.heif;*.JPG;*.JPEG;*.GIF;*.BMP;*.PNG;*.WEBP;*.HEIC;*.HEIF");
     CommonDialog1.FilterIndex = 1;
     CommonDialog1.FileName.clear();
     CommonDialog1.Flags = CommonDialog::kFileMustExist | CommonDialog::kAllowMultiSelect;
@@ -85,7 +87,7 @@ void Form2::List1_Paste()
     if (files.isEmpty()) {
         messages::show(this,
                        QStringLiteral("貼り付けられる画像ファイルがありません。"
-                                      "ファイルマネージャーで画像ファイル（.jpg .gif .bmp）をコピーしてください。"),
+                                      "ファイルマネージャーで画像ファイル（.jpg .gif .bmp .png .webp .heic）をコピーしてください。"),
                        QStringLiteral("画像の貼り付け"), QMessageBox::Information);
         return;
     }

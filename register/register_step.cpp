@@ -6,6 +6,7 @@
 #include "book/book_text.h"
 #include "platform/message_box.h"
 #include "register/image_store.h"
+#include "register/picture_convert.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -57,8 +58,10 @@ void RegisterStep::connectEdits()
     // form the box keeps it in; a box written by the program changes nothing.
     const auto follow = [this](QLineEdit *box, QString Entry::*field) {
         connect(box, &QLineEdit::textEdited, this, [this, field](const QString &text) {
-            if (m_window.ScreenMode == Form2::Screen::Register)
-                m_entry.*field = booktext::storableValue(text);
+            if (m_window.ScreenMode != Form2::Screen::Register)
+                return;
+            m_entry.*field = booktext::storableValue(text);
+            correctAfterRegistering();
         });
     };
     follow(m_window.Text4, &Entry::comment);
@@ -66,8 +69,10 @@ void RegisterStep::connectEdits()
     follow(m_window.Text8, &Entry::name);
     for (int i = 0; i < bookfile::kItemCount; ++i) {
         connect(m_window.Combo1[i]->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString &text) {
-            if (m_window.ScreenMode == Form2::Screen::Register)
-                m_entry.values[i] = booktext::storableValue(text);
+            if (m_window.ScreenMode != Form2::Screen::Register)
+                return;
+            m_entry.values[i] = booktext::storableValue(text);
+            correctAfterRegistering();
         });
     }
 }
@@ -147,6 +152,19 @@ void RegisterStep::cancel()
 void RegisterStep::valuePicked(int index, const QString &value)
 {
     m_entry.values[index] = value;
+    correctAfterRegistering();
+}
+
+void RegisterStep::correctAfterRegistering()
+{
+    // After 登録完了 the form still shows the record just written: a change
+    // the person makes to it is a correction of that record, to be stored at
+    // once with 修正登録.
+    if (m_entry.press != Press::Done)
+        return;
+    m_entry.press = Press::Correct;
+    m_entry.pressable = true;
+    writeForm();
 }
 
 bool RegisterStep::bookReady()
@@ -255,7 +273,23 @@ void RegisterStep::registerRecord()
         m_entry.name = booklines::kEmptyText;
     const int n = m_entry.record;
 
-    if (isNew) {
+    // What the line after the registration adds: a picture the book's
+    // readers would not know is stored as a JPEG copy, once, without a question.
+    QString storedAs;
+    if (isNew && pictureconvert::storedAsJpeg(m_entry.takenPicture)) {
+        const QString original = QFileInfo(m_entry.takenPicture).fileName();
+        const pictureconvert::Stored jpeg = pictureconvert::storeAsJpeg(
+            m_entry.takenPicture, folder, imagestore::storableName(folder, pictureconvert::jpegName(m_entry.fileName)));
+        if (!jpeg.reason.isEmpty()) {
+            tell(&m_window, QStringLiteral("%1\nを JPEG にして\n%2\nに保存できませんでした。（%3）\n記録は登録していません。")
+                                .arg(QDir::toNativeSeparators(m_entry.takenPicture), QDir::toNativeSeparators(folder),
+                                     jpeg.reason));
+            return;
+        }
+        m_entry.fileName = jpeg.fileName;
+        writeForm();
+        storedAs = QStringLiteral("（%1 は JPEG にして %2 として保存しました）").arg(original, jpeg.fileName);
+    } else if (isNew) {
         // The image goes into the book's folder first, so that no record ever
         // names an image that is not there. A different file of that name
         // stays; the image then gets a free name, which the record takes. A
@@ -301,7 +335,7 @@ void RegisterStep::registerRecord()
     m_entry.press = Press::Done;
     m_entry.pressable = false;
     writeForm();
-    m_window.Label18->setText(QStringLiteral("画像の登録が完了しました。"));
+    m_window.Label18->setText(QStringLiteral("画像の登録が完了しました。") + storedAs);
     m_window.DirtyFlag = false;
     m_window.List1->setEnabled(true);
 }

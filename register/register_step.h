@@ -66,6 +66,9 @@ public:
 
 private:
     void connectEdits();
+    // An edit by the person after a registration: the form becomes the
+    // correction of the record it shows.
+    void correctAfterRegistering();
     // The fourteen values of the record line, numbered number.
     QStringList lineValues(int number) const;
     // After the book file changed under the window: tells, and reads the

@@ -4,6 +4,7 @@
 
 #include "register/dropped_files.h"
 #include "register/image_store.h"
+#include "register/picture_convert.h"
 #include "register/picture_fit.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ private slots:
     void localFiles();
     void imageEnding_data();
     void imageEnding();
+    void jpegName_data();
+    void jpegName();
     void recordPicture_data();
     void recordPicture();
     void plainFileName_data();
@@ -63,12 +66,14 @@ void RegisterRulesTest::imageEnding_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("listed");
-    for (const char *ending : {".jpg", ".gif", ".bmp", ".JPG", ".GIF", ".BMP"})
+    for (const char *ending : {".jpg", ".jpeg", ".gif", ".bmp", ".png", ".webp", ".heic", ".heif", ".JPG", ".JPEG",
+                               ".GIF", ".BMP", ".PNG", ".WEBP", ".HEIC", ".HEIF"})
         QTest::addRow("%s", ending) << QStringLiteral("/p/a") + ending << true;
     QTest::newRow("mixed case") << "/p/photo.Jpg" << false;
-    QTest::newRow("jpeg") << "/p/photo.jpeg" << false;
+    QTest::newRow("mixed case HEIC") << "/p/IMG_0001.Heic" << false;
     QTest::newRow("text") << "/p/b.txt" << false;
-    QTest::newRow("png") << "/p/b.png" << false;
+    QTest::newRow("ending without its dot") << "/p/bheic" << false;
+    QTest::newRow("AVIF") << "/p/b.avif" << false;
 }
 
 void RegisterRulesTest::imageEnding()
@@ -76,6 +81,34 @@ void RegisterRulesTest::imageEnding()
     QFETCH(QString, path);
     QFETCH(bool, listed);
     QCOMPARE(droppedfiles::hasImageEnding(path), listed);
+}
+
+void RegisterRulesTest::jpegName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("converted");
+    QTest::addColumn<QString>("jpeg");
+    QTest::newRow("HEIC") << "IMG_0001.HEIC" << true << "IMG_0001.jpg";
+    QTest::newRow("heif") << "IMG_0001.heif" << true << "IMG_0001.jpg";
+    QTest::newRow("PNG") << "スクリーンショット 2024-05-01.png" << true << "スクリーンショット 2024-05-01.jpg";
+    QTest::newRow("WebP, mixed case") << "bird.WebP" << true << "bird.jpg";
+    QTest::newRow("dots in the name") << "秋の.波.heic" << true << "秋の.波.jpg";
+    QTest::newRow("JPEG stays") << "IMG_0001.JPG" << false << "IMG_0001.JPG";
+    QTest::newRow("jpeg stays") << "photo.jpeg" << false << "photo.jpeg";
+    QTest::newRow("GIF") << "a.gif" << false << "a.gif.jpg";
+    QTest::newRow("a name typed without ending") << "秋の波" << false << "秋の波.jpg";
+    QTest::newRow("a dot that is no ending") << "Mr. Bird" << false << "Mr. Bird.jpg";
+}
+
+// The name a converted picture is stored under always tells a JPEG, also
+// when the person typed another into the file name box.
+void RegisterRulesTest::jpegName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, converted);
+    QFETCH(QString, jpeg);
+    QCOMPARE(pictureconvert::storedAsJpeg(fileName), converted);
+    QCOMPARE(pictureconvert::jpegName(fileName), jpeg);
 }
 
 void RegisterRulesTest::recordPicture_data()

@@ -1,12 +1,16 @@
 // Finding the sample bird book beside an installed program, and through the
-// link to the source tree's samples that the build tree lays out the same way.
+// link to the source tree's samples that the build tree lays out the same way;
+// finding the copy of it that the person used last.
 
 #include "platform/sample_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using Folders = QMap<QString, int>;
 
 class SampleFolderTest : public QObject {
     Q_OBJECT
@@ -15,6 +19,8 @@ private slots:
     void locate();
     void freeFolderPassesOverLinks_data();
     void freeFolderPassesOverLinks();
+    void latestCopy_data();
+    void latestCopy();
 };
 
 void SampleFolderTest::locate_data()
@@ -87,6 +93,41 @@ void SampleFolderTest::freeFolderPassesOverLinks()
     else if (taken == "dangling")
         QVERIFY(QFile::link(root.filePath("nowhere"), name));
     QCOMPARE(samplefolder::freeFolder(root.filePath("図鑑"), "鳥類図鑑"), root.filePath("図鑑/" + free));
+}
+
+void SampleFolderTest::latestCopy_data()
+{
+    // Folders under 図鑑 with the book file in them (name: days since it was
+    // written; -1: a folder without the book), and the copy expected.
+    QTest::addColumn<Folders>("folders");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << Folders{} << "";
+    QTest::newRow("the first copy") << Folders{{"鳥類図鑑", 3}} << "鳥類図鑑";
+    QTest::newRow("the one written last") << Folders{{"鳥類図鑑", 1}, {"鳥類図鑑_2", 9}, {"鳥類図鑑_3", 5}}
+                                          << "鳥類図鑑";
+    QTest::newRow("a gap in the numbers") << Folders{{"鳥類図鑑_2", 9}, {"鳥類図鑑_4", 2}} << "鳥類図鑑_4";
+    QTest::newRow("a folder without the book") << Folders{{"鳥類図鑑", 9}, {"鳥類図鑑_2", -1}} << "鳥類図鑑";
+    QTest::newRow("other names") << Folders{{"鳥類図鑑のコピー", 1}, {"鳥類図鑑_x", 1}, {"昆虫図鑑", 1}} << "";
+}
+
+void SampleFolderTest::latestCopy()
+{
+    QFETCH(Folders, folders);
+    QFETCH(QString, expected);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QDir parent(temporary.filePath("図鑑"));
+    for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder) {
+        QVERIFY(parent.mkpath(folder.key()));
+        if (folder.value() < 0)
+            continue;
+        QFile book(parent.filePath(folder.key() + "/鳥類図鑑.tvx"));
+        QVERIFY(book.open(QIODevice::WriteOnly));
+        QVERIFY(book.setFileTime(QDateTime::currentDateTime().addDays(-folder.value()),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(samplefolder::latestCopy(parent.path(), "鳥類図鑑", "鳥類図鑑.tvx"),
+             expected.isEmpty() ? QString() : parent.filePath(expected + "/鳥類図鑑.tvx"));
 }
 
 QTEST_GUILESS_MAIN(SampleFolderTest)

@@ -7,8 +7,9 @@
 # whose URL names this machine, a PNG, a folder, a JPEG deleted while it is
 # dragged and one in a folder the program may not open. List1 must list exactly the pictures, as their paths are in
 # the file system, in the order dragged: each is taken from the top of the
-# list and registered, and the book's folder gets its bytes; the two it
-# cannot read are told when clicked, and taken once they can be read.
+# list and registered, and the book's folder gets its bytes (the PNG, a
+# JPEG copy of it); the two it cannot read are told when clicked, and taken
+# once they can be read.
 #
 # Usage: drag_onto_list_on_x.sh PROGRAM DRAG_SOURCE (see on_x.sh)
 set -eu
@@ -86,7 +87,8 @@ number=12
 expected=$work/expected
 cp "$book" "$expected"
 # register NAME SOURCE: registers the entry taken as record number+1 and
-# checks the book file and the picture copied into the book's folder.
+# checks the book file and the picture copied into the book's folder; with
+# no SOURCE, that the picture stored is a JPEG (a PNG's copy).
 register() {
     number=$((number + 1))
     click 1050 3890 2880 330                                # Text8, the name
@@ -98,7 +100,11 @@ register() {
         sleep 0.2
     done
     [ -e "$stored" ] || fail "record $number: $1 was not registered; the folder holds: $(ls -A "$books/birds")"
-    cmp -s "$2" "$stored" || fail "record $number: $1 is not the bytes of $2"
+    if [ -n "$2" ]; then
+        cmp -s "$2" "$stored" || fail "record $number: $1 is not the bytes of $2"
+    else
+        [ "$(head -c 3 "$stored" | od -An -tx1 | tr -d ' ')" = ffd8ff ] || fail "record $number: $1 is no JPEG"
+    fi
     # An empty comment is U+3000 (81 40).
     { printf '\r\n%s,' "$number"; printf '\201\100'; printf ',%s,N%s,,,,,,,,,,,' "$1" "$number" | iconv -f UTF-8 -t CP932; } >>"$expected"
     cmp -s "$expected" "$book" || fail "record $number: the book file ends $(tail -c 80 "$book" | od -An -c)"
@@ -114,6 +120,8 @@ take_top
 register '秋の 波.JPG' "$photos/秋の 波.JPG"
 take_top
 register host.jpg "$photos/host.jpg"
+take_top
+register lark.jpg ''
 
 # Deleted while it was dragged: listed all the same, told when clicked.
 take_top
@@ -129,14 +137,14 @@ chmod 755 "$photos/locked"
 take_top
 register yama.jpg "$photos/locked/yama.jpg"
 
-# Nothing else was listed: a click on the list takes nothing, so there is
-# nothing to register.
+# Nothing else was listed: a click on the list takes nothing, so the action
+# button still reads 登録完了 and registers nothing (an entry taken would
+# make it 新規登録 and add a record). The form is left as registered: a
+# change to it would be a correction of the last record.
 take_top
 settled || fail "List1 held an entry more: its click left a window open ($(xdotool search --onlyvisible --name '図鑑登録メッセージ' || :))"
-click 1050 3890 2880 330                                    # Text8, the name
-enter N99
-click 120 8160 1800 560                                     # Command3 新規登録
-settled || fail "新規登録 with nothing taken left a window open"
+click 120 8160 1800 560                                     # Command3
+settled || fail "Command3 with nothing taken left a window open"
 cmp -s "$expected" "$book" || fail "List1 held an entry more: the book file ends $(tail -c 80 "$book" | od -An -c)"
-[ "$(ls -A "$books/birds" | wc -l)" = 20 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
+[ "$(ls -A "$books/birds" | wc -l)" = 21 ] || fail "the book's folder holds: $(ls -A "$books/birds")"
 echo "PASS: the pictures dragged from another program were listed as dragged and registered byte for byte"

@@ -43,7 +43,8 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "Tavinex-3 $version" = "$("$built/bin/tavinex3" --version)" ] ||
     fail "the package's version $version is not the program's: $("$built/bin/tavinex3" --version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-noto-cjk fonts-vlgothic qt6-translations-l10n qt6-qpa-plugins; do
+for needed in libqt6widgets6 libheif1 fonts-noto-cjk fonts-vlgothic qt6-translations-l10n qt6-qpa-plugins \
+              qt6-image-formats-plugins; do
     echo "$depends" | grep -q "$needed" || fail "the package does not depend on $needed: $depends"
 done
 

@@ -28,6 +28,9 @@ SeenDialog describe(QMessageBox *box)
     seen.textFormat = box->textFormat();
     seen.icon = box->icon();
     seen.buttons = box->standardButtons();
+    for (uint flag = QMessageBox::FirstButton; flag <= QMessageBox::LastButton; flag <<= 1)
+        if (QAbstractButton *button = box->button(QMessageBox::StandardButton(flag)))
+            seen.buttonTexts << button->text();
     return seen;
 }
 

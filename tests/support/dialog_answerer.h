@@ -25,6 +25,7 @@ struct SeenDialog {
     Qt::TextFormat textFormat = Qt::PlainText;   // message: how its text is shown
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;              // message box: the buttons' captions, in the order of buttons' flags
     QString folder;                       // file dialog: the folder it started in
     QStringList filters;                  // file dialog: its name filters
     QString selectedFilter;

@@ -143,27 +143,57 @@ void clickTab(QWidget *window, const QString &name, int index)
     clickAt(bar, bar->tabRect(index).center());
 }
 
+namespace {
+
+// The menus from menu down to the one that holds action (menu itself, or
+// one of its sub-menus); empty when none does.
+QList<QMenu *> menusDownTo(QMenu *menu, QAction *action)
+{
+    if (menu->actions().contains(action))
+        return {menu};
+    for (QAction *item : menu->actions()) {
+        if (!item->menu())
+            continue;
+        if (QList<QMenu *> below = menusDownTo(item->menu(), action); !below.isEmpty())
+            return QList<QMenu *>{menu} + below;
+    }
+    return {};
+}
+
+} // namespace
+
 void chooseMenu(QWidget *window, const QString &name)
 {
     QAction *action = control<QAction>(window, name);
     auto *main = qobject_cast<QMainWindow *>(window);
     QMenuBar *bar = main ? main->menuBar() : nullptr;
-    QMenu *menu = nullptr;
+    QList<QMenu *> menus;
     for (QAction *title : bar ? bar->actions() : QList<QAction *>{})
-        if (title->menu() && title->menu()->actions().contains(action))
-            menu = title->menu();
-    if (!menu)
+        if (title->menu() && menus.isEmpty())
+            menus = menusDownTo(title->menu(), action);
+    if (menus.isEmpty())
         qFatal("%s is no item of the menu bar; a pop-up menu is answered by DialogAnswerer::chooseMenuItem",
                qPrintable(name));
     showWindow(window);
-    if (!action->isEnabled() || !menu->menuAction()->isEnabled())
+    bool enabled = action->isEnabled();
+    for (QMenu *menu : menus)
+        enabled = enabled && menu->menuAction()->isEnabled();
+    if (!enabled)
         qWarning("choosing %s, which is disabled", qPrintable(name));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    if (!menu->isVisible()) {
-        qWarning("the menu of %s did not open", qPrintable(name));
-        return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.first()->menuAction()).center());
+    // A sub-menu's item, clicked, is chosen; the right arrow key opens it at
+    // once (the pointer resting on it would, after the menu's delay).
+    for (qsizetype k = 0; k < menus.size(); ++k) {
+        QMenu *menu = menus.at(k);
+        if (!menu->isVisible()) {
+            qWarning("the menu of %s did not open", qPrintable(name));
+            return;
+        }
+        QAction *next = k + 1 < menus.size() ? menus.at(k + 1)->menuAction() : action;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(next).center());
+        if (next != action)
+            QTest::keyClick(menu, Qt::Key_Right);
     }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     settle();
 }
 

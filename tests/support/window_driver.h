@@ -31,7 +31,8 @@ void clickTab(QWidget *window, const QString &name, int index);
 // Clicks at a point of widget, on the innermost widget found there.
 void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button = Qt::LeftButton);
 // Chooses an item of the menu bar: opens its menu by a click on the menu
-// bar and clicks the item.
+// bar, opens the sub-menus down to the item by clicks on theirs, and clicks
+// the item.
 void chooseMenu(QWidget *window, const QString &name);
 // Replaces the text of a text box or the field of a combo box: a click into
 // it, Ctrl+A, Delete, then the text typed.

@@ -173,11 +173,14 @@ private:
     void chooseFromMenuBar(Form2 *w)
     {
         QList<QAction *> items;
+        // A sub-menu's items are chosen through it (the books used last).
         for (QAction *title : w->menuBar()->actions())
             if (title->menu() && title->isEnabled())
-                for (QAction *item : title->menu()->actions())
-                    if (!item->isSeparator() && item->isEnabled() && item->objectName() != QLatin1String("zcl"))
-                        items << item;
+                for (QAction *entry : title->menu()->actions())
+                    for (QAction *item : entry->menu() ? entry->menu()->actions() : QList<QAction *>{entry})
+                        if (!item->isSeparator() && item->isEnabled() && entry->isEnabled()
+                            && item->objectName() != QLatin1String("zcl"))
+                            items << item;
         if (items.isEmpty())
             return;
         QAction *item = oneOf(items);

@@ -70,6 +70,8 @@ private slots:
     void sameNameFromTwoFolders();
     void correctsARecord();
     void correctionNamesOnlyAPictureInTheFolder();
+    void editRightAfterRegisteringIsACorrection_data();
+    void editRightAfterRegisteringIsACorrection();
     void addsPicturesChosenInADialog();
     void goesToARecordByItsNumber();
     void actionButtonWorksOnTheNextScreen();
@@ -393,6 +395,49 @@ void RegisterTest::correctsARecord()
     click(&w, "Command1");
     QCOMPARE(text(w, "Text8"), QStringLiteral("カワセミ"));
     QCOMPARE(control<QComboBox>(&w, "Combo1(1)")->currentText(), QStringLiteral("小"));
+}
+
+void RegisterTest::editRightAfterRegisteringIsACorrection_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("name typed") << "Text8" << "3,庭で,スズメ.jpg,ニュウナイスズメ,林の中,大,,,,,,,,,";
+    QTest::newRow("comment typed") << "Text4" << "3,ニュウナイスズメ,スズメ.jpg,スズメ,林の中,大,,,,,,,,,";
+    QTest::newRow("value typed") << "Combo1(1)" << "3,庭で,スズメ.jpg,スズメ,林の中,ニュウナイスズメ,,,,,,,,,";
+    QTest::newRow("value picked") << "pick" << "3,庭で,スズメ.jpg,スズメ,林の中,小,,,,,,,,,";
+}
+
+// Right after 登録完了 the form shows the record just written: a change the
+// person makes there is a correction of that record, pressable at once, and
+// 修正登録 writes it.
+void RegisterTest::editRightAfterRegisteringIsACorrection()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, line);
+    const QString path = makeBook(2);
+    Form2 w;
+    open(w, path);
+    dropFiles(&w, "List1", {photo("スズメ.jpg")});
+    clickListEntry(&w, "List1", 0);
+    typeText(&w, "Text8", "スズメ");
+    typeText(&w, "Text4", "庭で");
+    pick(w, 0, 1);
+    pick(w, 1, 0);
+    click(&w, "Command3");
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
+    QVERIFY(!control<QWidget>(&w, "Command3")->isEnabled());
+
+    if (edit == QLatin1String("pick"))
+        pick(w, 1, 1);
+    else
+        typeText(&w, edit, "ニュウナイスズメ");
+    QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
+    QVERIFY(control<QWidget>(&w, "Command3")->isEnabled());
+    QCOMPARE(label(w, "Label6"), QStringLiteral("3"));
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(readFile(path), bookBytes(bookLines(2) << line));
+    QCOMPARE(caption(&w, "Command3"), captions::registered());
 }
 
 // A correction copies no picture, so a file name typed into it must name a

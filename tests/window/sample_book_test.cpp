@@ -8,8 +8,10 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
+#include "platform/sample_folder.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,8 @@ private slots:
     void narrowsToTheSeashore();
     void registeringOffersACopyOfTheSample_data();
     void registeringOffersACopyOfTheSample();
+    void registeringOffersTheEarlierCopy_data();
+    void registeringOffersTheEarlierCopy();
 };
 
 void SampleBookTest::firstOpenStartsInTheSampleBook()
@@ -191,6 +195,70 @@ void SampleBookTest::registeringOffersACopyOfTheSample()
     }
     // The next dialog starts in the copy.
     QCOMPARE(w.BookFolder, copy);
+}
+
+void SampleBookTest::registeringOffersTheEarlierCopy_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("opened");   // the copy's folder under 図鑑, or none
+    QTest::newRow("the earlier copy") << QMessageBox::Yes << "鳥類図鑑_2";
+    QTest::newRow("a new copy") << QMessageBox::No << "鳥類図鑑_3";
+    QTest::newRow("cancelled") << QMessageBox::Cancel << "";
+}
+
+// The sample opened on Step 2 once more, after copies were made: the copy
+// used last is offered first (the person's own birds are there), a new copy
+// still is, and nothing happens on a cancel. The question has three buttons
+// that say what they do.
+void SampleBookTest::registeringOffersTheEarlierCopy()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, opened);
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QDir documents(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("図鑑"));
+    QVERIFY(documents.path().startsWith(home.path()));
+    QCOMPARE(samplefolder::copyFolder(sampleFolder(), documents.filePath("鳥類図鑑")), QString());
+    QCOMPARE(samplefolder::copyFolder(sampleFolder(), documents.filePath("鳥類図鑑_2")), QString());
+    // The first copy was used long ago, the second lately.
+    QFile older(documents.filePath("鳥類図鑑/鳥類図鑑.tvx"));
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    older.close();
+    const QStringList sampleFiles = QDir(sampleFolder()).entryList(QDir::Files);
+
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    chooseMenu(&w, "zrg");
+    dialogs.choose(sampleBook());
+    dialogs.press(answer);
+    click(&w, "Command5");
+    VERIFY_DIALOGS(dialogs);
+    qputenv("HOME", realHome);
+
+    const SeenDialog &asked = dialogs.seen.last();
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(asked.buttonTexts, (QStringList{"前にコピーした図鑑を開く", "新しくコピーする", "キャンセル"}));
+    QCOMPARE(asked.text,
+             QStringLiteral("これはプログラムについている見本の図鑑なので、そのままでは登録に使えません。\n"
+                            "前にコピーした図鑑\n%1\nを開きますか？\n"
+                            "新しくコピーするときは、見本のフォルダーを\n%2\nにコピーして、コピーを開きます。")
+                 .arg(QDir::toNativeSeparators(documents.filePath("鳥類図鑑_2/鳥類図鑑.tvx")),
+                      QDir::toNativeSeparators(documents.filePath("鳥類図鑑_3"))));
+    QCOMPARE(QDir(sampleFolder()).entryList(QDir::Files), sampleFiles);
+    if (opened.isEmpty()) {
+        QVERIFY(!documents.exists("鳥類図鑑_3"));
+        QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を開く"));
+        return;
+    }
+    QCOMPARE(w.book.path(), documents.filePath(opened + "/鳥類図鑑.tvx"));
+    QCOMPARE(caption(&w, "Command5"), QStringLiteral("図鑑を閉じる"));
+    QCOMPARE(QDir(documents.filePath(opened)).entryList(QDir::Files), sampleFiles);
+    QCOMPARE(documents.exists("鳥類図鑑_3"), answer == QMessageBox::No);
+    QCOMPARE(w.BookFolder, documents.filePath(opened));
 }
 
 QTEST_MAIN(SampleBookTest)

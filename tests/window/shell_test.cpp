@@ -39,17 +39,23 @@ void nameNewBook(Form2 &w)
     QVERIFY(w.DirtyFlag);
 }
 
+// A book of folder opened on Step 2.
+void openBookOnStep2(Form2 &w, DialogAnswerer &dialogs, const QTemporaryDir &folder)
+{
+    const QString book = folder.filePath("鳥類図鑑.tvx");
+    writeFile(book, bookBytes(classLines({"色,赤,白,"})));
+    chooseMenu(&w, "zrg");
+    dialogs.choose(book);
+    click(&w, "Command5");
+}
+
 // Unsaved work on Step 2: a book opened there and a dropped picture taken
 // into the form, in folder.
 void takePictureOnStep2(Form2 &w, DialogAnswerer &dialogs, const QTemporaryDir &folder)
 {
-    const QString book = folder.filePath("鳥類図鑑.tvx");
-    writeFile(book, bookBytes(classLines({"色,赤,白,"})));
     const QString photo = folder.filePath("スズメ.jpg");
     writePicture(photo, QSize(40, 30));
-    chooseMenu(&w, "zrg");
-    dialogs.choose(book);
-    click(&w, "Command5");
+    openBookOnStep2(w, dialogs, folder);
     dropFiles(&w, "List1", {photo});
     clickListEntry(&w, "List1", 0);
     QVERIFY(w.DirtyFlag);
@@ -70,7 +76,9 @@ private slots:
     void startButtonsLeaveTheStartScreen();
     void guardedItemAsksUntilAgreed();
     void makeScreenNeverAsks();
-    void finishBookClosesOnlyOnStep3();
+    void finishBookEndsTheRunOnSteps2And3_data();
+    void finishBookEndsTheRunOnSteps2And3();
+    void makerSiteWithoutBrowserKeepsTheStartScreen();
     void closeBoxAsksThenCloses_data();
     void closeBoxAsksThenCloses();
     void rightClickOnBackgroundOffersScreens();
@@ -280,23 +288,74 @@ void ShellTest::makeScreenNeverAsks()
     VERIFY_DIALOGS(dialogs);
 }
 
-void ShellTest::finishBookClosesOnlyOnStep3()
+void ShellTest::finishBookEndsTheRunOnSteps2And3_data()
 {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("pictureTaken");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<bool>("closed");
+    using Answers = QList<QMessageBox::StandardButton>;
+    QTest::newRow("Step 2, a book open, nothing taken") << "zrg" << false << Answers{} << true;
+    QTest::newRow("Step 2, a picture taken, agreed") << "zrg" << true << Answers{QMessageBox::Ok} << true;
+    QTest::newRow("Step 2, a picture taken, cancelled") << "zrg" << true << Answers{QMessageBox::Cancel} << false;
+    // On Step 3 the run ends at once, even with unsaved changes.
+    QTest::newRow("Step 3 after Step 2's unsaved picture") << "zrs" << true << Answers{QMessageBox::Ok} << true;
+}
+
+// 図鑑を終わる on Step 2 ends the run as on Step 3, with one question where a
+// picture taken and not registered would be lost; a cancelled question
+// leaves the window as it was.
+void ShellTest::finishBookEndsTheRunOnSteps2And3()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, pictureTaken);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(bool, closed);
     QTemporaryDir dir;
     DialogAnswerer dialogs;
     Form2 w;
     w.show();
-    takePictureOnStep2(w, dialogs, dir);
-    dialogs.press(QMessageBox::Ok);
+    if (pictureTaken)
+        takePictureOnStep2(w, dialogs, dir);
+    else
+        openBookOnStep2(w, dialogs, dir);
+    QCOMPARE(w.DirtyFlag, pictureTaken);
+    if (screen == QLatin1String("zrs")) {
+        dialogs.press(answers.takeFirst());   // leaving Step 2 asks first
+        chooseMenu(&w, screen);
+    }
+    for (QMessageBox::StandardButton answer : answers)
+        dialogs.press(answer);
     chooseMenu(&w, "zcl");
-    QVERIFY(w.isVisible());
-    QCOMPARE(w.ScreenMode, Screen::Register);
-
-    dialogs.press(QMessageBox::Ok);
-    chooseMenu(&w, "zrs");
-    chooseMenu(&w, "zcl");   // no question, even with unsaved changes
-    QVERIFY(!w.isVisible());
     VERIFY_DIALOGS(dialogs);
+    QCOMPARE(!w.isVisible(), closed);
+    for (const SeenDialog &asked : dialogs.seen.mid(1))
+        QCOMPARE(asked.text, kDiscardText);
+    if (!closed)
+        QCOMPARE(w.ScreenMode, Screen::Register);
+}
+
+// With no browser to show the maker's site, the person is told its address
+// and the start screen stays as it was, its buttons there to go on.
+void ShellTest::makerSiteWithoutBrowserKeepsTheStartScreen()
+{
+    DialogAnswerer dialogs;
+    Form2 w;
+    w.show();
+    // No URL handler: the test platform has no browser to start.
+    dialogs.press(QMessageBox::Ok);
+    click(&w, "Command6(3)");
+    VERIFY_DIALOGS(dialogs);
+    const SeenDialog &told = dialogs.seen.value(0);
+    QCOMPARE(told.text, QStringLiteral("ブラウザを起動できませんでした。MORIVAN 工房のホームページはここにあります。\n"
+                                       "https://morivan-kobo.example/tavinex/"));
+    QCOMPARE(told.title, QStringLiteral("Tavinex3"));
+    QCOMPARE(told.icon, QMessageBox::Information);
+    QCOMPARE(w.ScreenMode, Screen::Start);
+    for (const char *shown : {"Command6(0)", "Command6(1)", "Command6(2)", "Command6(3)", "Command12"})
+        QVERIFY2(control<QWidget>(&w, shown)->isVisible(), shown);
+    click(&w, "Command6(2)");   // and the start screen still leads on
+    QCOMPARE(w.ScreenMode, Screen::LookUp);
 }
 
 void ShellTest::closeBoxAsksThenCloses_data()
