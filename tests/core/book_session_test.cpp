@@ -3,6 +3,7 @@
 // moves, what each write puts into the file, the lock, and how a picture
 // named in another case is found.
 
+#include "support/file_bytes.h"
 #include "book/book_file.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
@@ -19,6 +20,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using testsupport::bytesOf;
+using testsupport::write;
+
 namespace {
 
 using Kind = bookstamp::Change::Kind;
@@ -32,19 +36,6 @@ const QString kTobi = QStringLiteral("4,輪を描く,tobi.jpg,トビ,,大,,,,,,,
 QByteArray book(const QStringList &records, const QStringList &items = kItems)
 {
     return bookfile::encodeLines(items + records);
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void touch(const QString &path)

@@ -4,6 +4,7 @@
 // outside the folder is read, copied or linked, and nothing waits on a pipe
 // (a test that blocked would be stopped by its time limit).
 
+#include "support/file_bytes.h"
 #include "book/book_file.h"
 #include "help/html_page.h"
 #include "platform/disk_file.h"
@@ -25,20 +26,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::bytesOf;
+using testsupport::write;
+
 namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray jpeg(QSize size, Qt::GlobalColor color)
 {

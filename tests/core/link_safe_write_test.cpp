@@ -3,6 +3,7 @@
 // to a file of the person's elsewhere: the file there keeps its bytes, and
 // the name gets a file of its own.
 
+#include "support/file_bytes.h"
 #include "book/book_file.h"
 #include "platform/disk_file.h"
 
@@ -17,20 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::bytesOf;
+using testsupport::write;
+
 namespace {
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int modeOf(const QString &path)
 {
