@@ -30,6 +30,14 @@ public:
             return style ? style->QProxyStyle::standardIcon(icon, nullptr, by) : QIcon();
         }));
     }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int fusions = QProxyStyle::pixelMetric(metric, option, widget);
+        // The help panel's six captions stand whole across it, with half of
+        // Fusion's room beside each.
+        return metric == PM_TabBarTabHSpace ? fusions / 2 : fusions;
+    }
 };
 
 } // namespace

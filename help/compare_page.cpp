@@ -3,6 +3,7 @@
 #include "book/book_lines.h"
 #include "lookup/comparison.h"
 #include "platform/controls.h"
+#include "platform/plain_text.h"
 #include "platform/thumbnail_cache.h"
 
 #include <QGroupBox>
@@ -58,11 +59,8 @@ void ComparePage::show(const QList<Record> &records, const std::array<QString, 1
         return;
     }
     QStringList lines;
-    QStringList headings;
-    for (const Record &record : records) {
+    for (const Record &record : records)
         lines << record.line;
-        headings << record.name + record.mark;
-    }
     QList<int> named;
     for (int item = 0; item < int(itemNames.size()); ++item)
         if (!itemNames[item].isEmpty())
@@ -71,7 +69,13 @@ void ComparePage::show(const QList<Record> &records, const std::array<QString, 1
 
     m_table->setColumnCount(int(records.size()));
     m_table->setRowCount(1 + int(named.size()));
-    m_table->setHorizontalHeaderLabels(headings);
+    for (int column = 0; column < records.size(); ++column) {
+        // The mark on a line of its own, so that the name stands whole.
+        const Record &record = records.at(column);
+        auto *heading = new QTableWidgetItem(record.mark.isEmpty() ? record.name : record.name + u'\n' + record.mark);
+        heading->setToolTip(plaintext::tip(record.name + record.mark));
+        m_table->setHorizontalHeaderItem(column, heading);
+    }
     QStringList rowNames{QStringLiteral("写真")};
     const auto fill = [&](int row, int item, bool differing) {
         rowNames << itemNames[item];

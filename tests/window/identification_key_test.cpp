@@ -310,7 +310,7 @@ void IdentificationKeyTest::compareShowsWhatTellsThemApart()
     QCOMPARE(control<QLabel>(&w, "CompareNote")->text(), QStringLiteral("一覧が2件から6件のとき、並べてくらべられます。"));
     click(&w, "OneOff");
     QCOMPARE(headings(Qt::Horizontal),
-             (QStringList{"スズメ", "メジロ（色がちがう）", "モズ（住んでいるところがちがう）"}));
+             (QStringList{"スズメ", "メジロ\n（色がちがう）", "モズ\n（住んでいるところがちがう）"}));
 }
 
 QTEST_MAIN(IdentificationKeyTest)
