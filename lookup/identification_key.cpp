@@ -133,7 +133,7 @@ int bestNextItem(const QStringList &recordLines)
 Relief deadEndRelief(const QStringList &bookLines, const QList<Pick> &picks, bool itemOnly)
 {
     Relief relief;
-    for (int dropped = 0; dropped + 1 < picks.size(); ++dropped) {
+    for (int dropped = 0; dropped < picks.size(); ++dropped) {
         QList<Pick> others = picks;
         others.removeAt(dropped);
         const int count = keptByAll(bookLines, others, itemOnly).size();

@@ -46,8 +46,9 @@ QList<NearMiss> missingOne(const QStringList &recordLines, const QList<Pick> &pi
 int bestNextItem(const QStringList &recordLines);
 
 // At a dead end (the last of picks keeps nothing together with the others):
-// the earlier pick whose removal keeps the most of bookLines together with
-// all the others, and how many. pick is -1 when no single removal keeps any.
+// the pick, the last one too, whose removal keeps the most of bookLines
+// together with all the others (the first of equals), and how many. pick is
+// -1 when no single removal keeps any.
 struct Relief {
     int pick = -1;
     int count = 0;

@@ -137,12 +137,17 @@ void LookUpStep::pick(int item, const QString &value)
         writeControls({});
         return;
     }
-    // A dead end: which earlier pick to take back, if one will do.
+    // A dead end: which pick to take back, if one will do. The line and the
+    // message give the same answer.
     const idkey::Relief relief = idkey::deadEndRelief(m_book.records(), m_picks, m_itemOnly);
-    writeControls(relief.pick >= 0
-                      ? QStringLiteral("「%1」を外すと%2件　").arg(m_picks.at(relief.pick).value).arg(relief.count)
-                      : QStringLiteral("一つ外すだけでは見つかりません　"));
-    messages::show(&m_window, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"),
+    const QString takeBack = relief.pick >= 0 ? m_picks.at(relief.pick).value : QString();
+    writeControls(relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(takeBack).arg(relief.count)
+                                   : QStringLiteral("一つ外すだけでは見つかりません　"));
+    const QString hint = relief.pick >= 0
+        ? QStringLiteral("「%1」の選択を外すと%2件になります（「%1 ×」を押します）。").arg(takeBack).arg(relief.count)
+        : QStringLiteral("選択を一つ外すだけでは見つかりません。");
+    messages::show(&m_window,
+                   QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください\n\n") + hint,
                    QStringLiteral("検索結果"), QMessageBox::Warning);
 }
 

@@ -187,8 +187,11 @@ void IdentificationKeyTest::deadEndRelief_data()
     QTest::addColumn<int>("pick");
     QTest::addColumn<int>("count");
     // 林の中, 小, then 白: dropping 林の中 keeps nothing (小 and 白 never
-    // meet), dropping 小 keeps nothing either (林の中 and 白 never meet).
-    QTest::newRow("no single removal helps") << QList<Pick>{{0, "林の中"}, {1, "小"}, {2, "白"}} << -1 << 0;
+    // meet), dropping 小 keeps nothing either (林の中 and 白 never meet);
+    // dropping the last, 白, keeps スズメ and メジロ.
+    QTest::newRow("only the last pick helps") << QList<Pick>{{0, "林の中"}, {1, "小"}, {2, "白"}} << 2 << 2;
+    // Three places: any two of them still keep nothing.
+    QTest::newRow("no single removal helps") << QList<Pick>{{0, "海辺"}, {0, "林の中"}, {0, "原っぱ"}} << -1 << 0;
     // 林の中 then 大: dropping 林の中 keeps カモメ and ウミネコ.
     QTest::newRow("drop the first") << QList<Pick>{{0, "林の中"}, {1, "大"}} << 0 << 2;
     // 大, 茶, then 海辺: dropping 大 keeps nothing (茶 and 海辺 never meet);

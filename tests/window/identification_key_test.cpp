@@ -191,7 +191,9 @@ void IdentificationKeyTest::deadEndNamesThePickToTakeBack()
     dialogs->press(QMessageBox::Ok);
     pickEntry(&w, "Combo1(1)", 0);   // 大
     VERIFY_DIALOGS(*dialogs);
-    QCOMPARE(dialogs->seen.last().text, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください"));
+    // The message and the line give one answer.
+    QCOMPARE(dialogs->seen.last().text, QStringLiteral("さがすものがありません。【ふるいわけ初期化】ボタンを押してください\n\n"
+                                                       "「林の中」の選択を外すと2件になります（「林の中 ×」を押します）。"));
     QCOMPARE(sieveLine(w), QStringLiteral("「林の中」を外すと2件　0件（全5件）"));
 
     click(&w, "Command10");
@@ -200,6 +202,19 @@ void IdentificationKeyTest::deadEndNamesThePickToTakeBack()
     dialogs->press(QMessageBox::Ok);
     pickEntry(&w, "Combo1(2)", 0);   // 白: with 林の中 or with 小, no white bird
     VERIFY_DIALOGS(*dialogs);
+    // Only the last pick helps, and the hint says so.
+    QCOMPARE(sieveLine(w), QStringLiteral("「白」を外すと2件　0件（全5件）"));
+    click(&w, "SievePick(2)");
+    QCOMPARE(entries(w.List1), (QStringList{"スズメ", "メジロ"}));
+
+    click(&w, "Command10");
+    pickEntry(&w, "Combo1(0)", 0);   // 海辺
+    dialogs->press(QMessageBox::Ok);
+    pickEntry(&w, "Combo1(0)", 1);   // 林の中 as well: no bird lives in both
+    dialogs->press(QMessageBox::Ok);
+    pickEntry(&w, "Combo1(0)", 2);   // and 原っぱ: any two still keep none
+    VERIFY_DIALOGS(*dialogs);
+    QVERIFY(dialogs->seen.last().text.endsWith("\n\n選択を一つ外すだけでは見つかりません。"));
     QCOMPARE(sieveLine(w), QStringLiteral("一つ外すだけでは見つかりません　0件（全5件）"));
 }
 

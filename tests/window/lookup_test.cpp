@@ -337,7 +337,7 @@ void LookupTest::emptyResultAsksForTheReset()
     pick(w, kMountain);
     VERIFY_DIALOGS(dialogs);
     const SeenDialog &said = dialogs.seen.last();
-    QCOMPARE(said.text, kNothingFound);
+    QVERIFY2(said.text.startsWith(kNothingFound + "\n\n"), qPrintable(said.text));
     QCOMPARE(said.title, QStringLiteral("検索結果"));
     QCOMPARE(said.icon, QMessageBox::Warning);
     QCOMPARE(said.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -713,7 +713,7 @@ void LookupTest::bookWithoutRecords()
     pick(w, kSea);
     click(&w, "Command10");
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(dialogs.seen.last().text, kNothingFound);
+    QVERIFY(dialogs.seen.last().text.startsWith(kNothingFound + "\n\n"));
     QCOMPARE(w.List1->count() + w.List2->count() + w.List3->count(), 0);
 }
 
