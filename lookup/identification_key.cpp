@@ -4,6 +4,8 @@
 #include "book/book_lines.h"
 #include "lookup/look_up_rules.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,6 +62,17 @@ QList<NearMiss> missingOne(const QStringList &recordLines, const QList<Pick> &pi
             result << NearMiss{line, missed};
     }
     return result;
+}
+
+QString listedCount(const QStringList &listed, int nearMisses, int bookRecords)
+{
+    const qsizetype distinct = QSet<QString>(listed.cbegin(), listed.cend()).size();
+    QString text = QStringLiteral("%1件").arg(distinct);
+    if (distinct < listed.size())
+        text += QStringLiteral("・2回表示あり");
+    if (nearMisses > 0)
+        text += QStringLiteral("＋1つ違い%1件").arg(nearMisses);
+    return text + QStringLiteral("（全%1件）").arg(bookRecords);
 }
 
 QStringList keptByAll(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly)

@@ -38,6 +38,12 @@ struct NearMiss {
 // in their order; with fewer, none.
 QList<NearMiss> missingOne(const QStringList &recordLines, const QList<Pick> &picks, bool itemOnly);
 
+// How many are listed, as the line under the list says it: records listed
+// twice (a search that found one already listed) count once, and the list
+// says that it shows some twice; those that miss one pick are counted apart.
+// "12件・2回表示あり＋1つ違い2件（全12件）"
+QString listedCount(const QStringList &listed, int nearMisses, int bookRecords);
+
 // The item whose chosen values split the lines most evenly: the largest
 // Shannon entropy of how the lines' values at that item are spread (lines
 // with no value there are one group of their own); ties to the lower item.

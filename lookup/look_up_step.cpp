@@ -44,7 +44,16 @@ LookUpStep::LookUpStep(Form2 &window, BookSession &book) : QObject(&window), m_w
 void LookUpStep::followOptions()
 {
     connect(m_window.LooseSearch, &QCheckBox::toggled, this, [this](bool on) { m_looseSearch = on; });
-    connect(m_window.ItemOnly, &QCheckBox::toggled, this, [this](bool on) { m_itemOnly = on; });
+    connect(m_window.ItemOnly, &QCheckBox::toggled, this, [this](bool on) {
+        m_itemOnly = on;
+        // The picks made count under the new rule at once, as if made again.
+        if (m_picks.isEmpty())
+            return;
+        m_base = idkey::keptByAll(m_book.records(), m_picks, m_itemOnly);
+        m_result.clear();
+        setResult(m_base);
+        writeControls(on ? QStringLiteral("選んだ項目の中だけで絞りました　") : QStringLiteral("行全体で絞りました　"));
+    });
     connect(m_window.OneOff, &QCheckBox::toggled, this, [this](bool on) {
         m_oneOff = on;
         writeControls({});
@@ -241,10 +250,7 @@ void LookUpStep::writeControls(const QString &lead)
     if (w.ScreenMode != Form2::Screen::LookUp || !m_book.isOpen()) {
         w.SieveLine->clear();
     } else {
-        QString text = lead + QStringLiteral("%1件").arg(m_result.size());
-        if (!m_near.isEmpty())
-            text += QStringLiteral("＋1つ違い%1件").arg(m_near.size());
-        text += QStringLiteral("（全%1件）").arg(m_book.recordCount());
+        QString text = lead + idkey::listedCount(m_result, int(m_near.size()), m_book.recordCount());
         if (const int best = idkey::bestNextItem(m_result); best >= 0) {
             const QString name = w.majorName(best).isEmpty() ? QStringLiteral("項目%1").arg(best + 1) : w.majorName(best);
             text += QStringLiteral("　次は「%1」で").arg(name);

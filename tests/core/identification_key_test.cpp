@@ -49,7 +49,28 @@ private slots:
     void missingOne();
     void comparedItems_data();
     void comparedItems();
+    void listedCount_data();
+    void listedCount();
 };
+
+void IdentificationKeyTest::listedCount_data()
+{
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("nearMisses");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all") << kBook << 0 << "5件（全5件）";
+    QTest::newRow("none") << QStringList() << 0 << "0件（全5件）";
+    QTest::newRow("one listed twice counts once") << (QStringList(kBook) << kBook.at(1)) << 0 << "5件・2回表示あり（全5件）";
+    QTest::newRow("near misses apart") << kBook.mid(0, 1) << 2 << "1件＋1つ違い2件（全5件）";
+}
+
+void IdentificationKeyTest::listedCount()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(int, nearMisses);
+    QFETCH(QString, text);
+    QCOMPARE(idkey::listedCount(listed, nearMisses, int(kBook.size())), text);
+}
 
 Q_DECLARE_METATYPE(QList<idkey::Pick>)
 

@@ -247,6 +247,14 @@ void IdentificationKeyTest::itemOnlyLooksAtItsItem()
     QCOMPARE(countsShown(w, "Combo1(2)").first(), QStringLiteral("白（2件）"));
     pickEntry(&w, "Combo1(2)", 0);
     QCOMPARE(entries(w.List1), (QStringList{"カモメ", "ウミネコ"}));
+    // Cleared, the pick counts again over the whole line: モズ's comment
+    // says 白.
+    click(&w, "ItemOnly");
+    QCOMPARE(entries(w.List1), (QStringList{"カモメ", "ウミネコ", "モズ"}));
+    QVERIFY(sieveLine(w).startsWith("行全体で絞りました　3件（全5件）"));
+    QCOMPARE(countsShown(w, "Combo1(2)").first(), QStringLiteral("白（3件）"));
+    click(&w, "ItemOnly");
+    QCOMPARE(entries(w.List1), (QStringList{"カモメ", "ウミネコ"}));
     click(&w, "ItemOnly");
     click(&w, "Command10");
     pickEntry(&w, "Combo1(2)", 0);
