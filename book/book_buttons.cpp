@@ -31,8 +31,8 @@ void Form2::Command3_Click()
     case Screen::Make: saveBook(); break;
     case Screen::Register: registerStep->registerRecord(); break;
     case Screen::LookUp:
-        if (!HelpPanelOpen)
-            ShowPrintView();
+        // With the help panel open too: the panel stays, the print view opens.
+        ShowPrintView();
         break;
     case Screen::Start: break;
     }

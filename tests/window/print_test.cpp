@@ -101,7 +101,7 @@ private slots:
     void init();
     void opensWithTheShownRecord_data();
     void opensWithTheShownRecord();
-    void commandEightOpensItWithThePanelOpen();
+    void bothButtonsOpenItWithThePanelOpen();
     void zoomMovesTheTextWithThePicture();
     void cancelClosesWithoutPrinting();
     void printsOnePage_data();
@@ -221,19 +221,21 @@ void PrintTest::opensWithTheShownRecord()
     QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
 }
 
-void PrintTest::commandEightOpensItWithThePanelOpen()
+void PrintTest::bothButtonsOpenItWithThePanelOpen()
 {
     DialogAnswerer dialogs;
     Form2 w;
     showRecord(w, dialogs, 0);
     openPrintPage(w);
-    // With the panel open the action button leaves printing to Command8.
+    // 表示画像印刷 is never a button that does nothing: with the panel open
+    // it opens the print view as the panel's own button does.
     click(&w, "Command3");
-    QVERIFY(!w.frmGR);
+    QWidget *frmGR = view(w);
+    QVERIFY(frmGR && frmGR->isVisible());
+    QVERIFY(control<QWidget>(&w, "Frame2")->isVisible());
     click(&w, "Command8");
     VERIFY_DIALOGS(dialogs);
-    QWidget *frmGR = view(w);
-    QVERIFY(frmGR);
+    QCOMPARE(view(w), frmGR);
     QCOMPARE(twips::width(control<QWidget>(frmGR, "Text1")), 6100);
 
     // Opening it again fills the same window afresh: the zoom is gone.
