@@ -43,10 +43,9 @@ void Form2::ResetWindow()
 
     Command7->setText(helppanel::openCaption());
 
-    if (MissingPictureShown) {
-        Image1->setPicture(Image4->picture());
-        MissingPictureShown = false;
-    }
+    // The start screen shows its own picture, never a record's.
+    Image1->setPicture(Image4->picture());
+    MissingPictureShown = false;
     // The step screens' controls, once a step screen has made them.
     if (Frame1)
         resetStepControls();

@@ -73,11 +73,6 @@ void Form2::ShowLookUpScreen()
     twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
     greenItemValues();
-    // The picture the start screen gets back after a record's picture was
-    // not found; the not-found picture itself is never kept as that, however
-    // it came to be shown (stepping shows it without MissingPictureShown).
-    if (const QImage shown = Image1->picture(); !Image5->holds(shown))
-        Image4->setPicture(shown);
     Label18->setText(QStringLiteral("リストに表示される項目をクリックすると、登録画像が表示されます。'*'で全画像を表示。"));
 
     Label22->hide();

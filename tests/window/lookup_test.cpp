@@ -166,6 +166,7 @@ private slots:
     void clickSetsTheSteppingCaptions();
     void pictureThatCannotBeShown_data();
     void pictureThatCannotBeShown();
+    void startScreenGetsItsPictureBack_data();
     void startScreenGetsItsPictureBack();
     void steppingToAMissingPictureKeepsTheStartPicture();
     void enlargedPictureKeepsProportions_data();
@@ -599,19 +600,29 @@ void LookupTest::pictureThatCannotBeShown()
     QVERIFY(w.MissingPictureShown);
 }
 
+void LookupTest::startScreenGetsItsPictureBack_data()
+{
+    QTest::addColumn<bool>("pictureMissing");
+    QTest::newRow("the not-found picture shown") << true;
+    QTest::newRow("a record's picture shown") << false;
+}
+
 void LookupTest::startScreenGetsItsPictureBack()
 {
+    QFETCH(bool, pictureMissing);
     BirdBook book;
-    QVERIFY(QFile::remove(book.file("kamome.jpg")));
+    if (pictureMissing)
+        QVERIFY(QFile::remove(book.file("kamome.jpg")));
     DialogAnswerer dialogs;
     Form2 w;
     const QImage startPicture = control<ImageBox>(&w, "Image1")->picture();
     openOnLookUp(w, dialogs, book);
     click(&w, "Command4");
     clickName(w, 2);
-    QVERIFY(w.MissingPictureShown);
-    // Setting the screen up again keeps the start screen's picture, not the
-    // not-found picture shown at that moment.
+    QCOMPARE(w.MissingPictureShown, pictureMissing);
+    QVERIFY(control<ImageBox>(&w, "Image1")->picture() != startPicture);
+    // Setting the screen up again and going back shows the start screen's
+    // own picture, not the picture shown at that moment.
     chooseMenu(&w, "zrs");
     chooseMenu(&w, "st");
     VERIFY_DIALOGS(dialogs);
