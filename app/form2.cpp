@@ -86,7 +86,6 @@ void Form2::Combo1_Click(int index, int entry)
         colourItemValues();
         break;
     case Screen::LookUp:
-        colourItemValues();
         lookUpStep->pick(index, Combo1[index]->itemText(entry));
         break;
     case Screen::Start:

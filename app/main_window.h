@@ -196,7 +196,8 @@ public:
     // title and logo hidden, and the ten value boxes marked as still to fill.
     void hideStartScreen();
     void greenItemValues();
-    // The value boxes green while empty, white once a value is chosen.
+    // The value boxes green while empty, white once a value is chosen; on the
+    // look-up screen a box holding a pick in the pick colour.
     void colourItemValues();
     void FinishBook();
     // What the menu items of the step screens do: the screen set up, the

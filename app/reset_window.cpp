@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/help_panel_state.h"
+#include "lookup/look_up_step.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
 #include "platform/twips.h"
@@ -121,8 +122,12 @@ void Form2::greenItemValues()
 
 void Form2::colourItemValues()
 {
-    for (QComboBox *combo : Combo1) {
-        const QColor wanted = combo->currentText().isEmpty() ? colors::kGreen : colors::kWhite;
+    for (int i = 0; i < bookfile::kItemCount; ++i) {
+        QComboBox *combo = Combo1[i];
+        const QString shown = combo->currentText();
+        const QColor wanted = shown.isEmpty()                                                     ? colors::kGreen
+                              : ScreenMode == Screen::LookUp && lookUpStep->isPicked(i, shown) ? colors::kPicked
+                                                                                               : colors::kWhite;
         // A pick changes one box; setting the others' palettes again would
         // still make Qt go through their children.
         if (colors::backColor(combo) != wanted)

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "book/book_session.h"
 #include "lookup/look_up_rules.h"
+#include "platform/back_color.h"
 #include "platform/folder_pictures.h"
 #include "platform/mark_delegate.h"
 #include "platform/message_box.h"
@@ -80,6 +81,14 @@ QStringList LookUpStep::marks() const
         marks << QStringLiteral("（%1がちがう）").arg(name);
     }
     return marks;
+}
+
+bool LookUpStep::isPicked(int item, const QString &value) const
+{
+    for (auto pick = m_picks.crbegin(); pick != m_picks.crend(); ++pick)
+        if (pick->item == item)
+            return pick->value == value;
+    return false;
 }
 
 QStringList LookUpStep::names() const
@@ -177,7 +186,6 @@ void LookUpStep::takeBack(int k)
         if (pick.item == takenBack.item)
             shown = pick.value;
     m_window.Combo1[takenBack.item]->setEditText(shown);
-    m_window.colourItemValues();
     writeControls(QStringLiteral("「%1」を外しました　").arg(takenBack.value));
 }
 
@@ -259,6 +267,8 @@ void LookUpStep::writeControls(const QString &lead)
         w.SieveLine->setToolTip(plaintext::tip(text));
     }
     writePickButtons();
+    if (w.ScreenMode == Form2::Screen::LookUp)
+        w.colourItemValues();
     if (changed)
         emit resultChanged();
 }
@@ -287,6 +297,7 @@ void LookUpStep::writePickButtons()
         button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
         button->setToolTip(plaintext::tip(QStringLiteral("「%1」の選択を外します").arg(value)));
         button->setFont(w.SieveLine->font());
+        colors::setBackColor(button, colors::kPicked);
         row->insertWidget(k, button);
         w.SievePick << button;
         connect(button, &QPushButton::clicked, this, [this, k] { takeBack(k); });

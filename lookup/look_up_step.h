@@ -38,6 +38,8 @@ public:
     QStringList picturePaths() const;
     const QList<idkey::Pick> &picks() const { return m_picks; }
     bool filterApplied() const { return m_filterApplied; }
+    // Whether value is the latest pick of item that stands.
+    bool isPicked(int item, const QString &value) const;
 
     // Nothing listed, no picks: the screen is set up, or another screen is.
     void forget();

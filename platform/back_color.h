@@ -12,6 +12,9 @@ inline const QColor kWhite{255, 255, 255};
 inline const QColor kNextButton{255, 128, 128};
 inline const QColor kFileNameFilled{255, 192, 192};
 inline const QColor kNameMissing{255, 192, 255};
+// A value the person picked on the look-up screen, on its value box and on
+// its take-back button alike: apart from a shown record's values (white).
+inline const QColor kPicked{255, 224, 140};
 
 // The system's button face, the colour of buttons that are not next.
 QColor buttonFace();

@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 #include "support/window_driver.h"
 
+#include "platform/back_color.h"
 #include "platform/count_delegate.h"
 
 #include <QAbstractItemView>
@@ -52,6 +53,7 @@ private slots:
     void looseSearchFindsKana();
     void itemOnlyLooksAtItsItem();
     void oneOffListsRecordsMissingOnePick();
+    void picksLookApartFromARecordsValues();
     void compareShowsWhatTellsThemApart();
 
 private:
@@ -291,6 +293,33 @@ void IdentificationKeyTest::oneOffListsRecordsMissingOnePick()
     click(&w, "OneOff");
     QCOMPARE(entries(w.List1), QStringList{"スズメ"});
     QVERIFY(sieveLine(w).startsWith("1件（全5件）"));
+}
+
+// A record shown after a pick fills every value box with its values: the
+// box that holds the pick keeps the pick's colour, that of its take-back
+// button; the boxes that only show the record's values never take it.
+void IdentificationKeyTest::picksLookApartFromARecordsValues()
+{
+    Form2 w;
+    openBook(w);
+    const auto colour = [&w](const char *name) { return colors::backColor(control<QWidget>(&w, name)); };
+    pickEntry(&w, "Combo1(0)", 1);   // 林の中
+    QCOMPARE(colour("Combo1(0)"), colors::kPicked);
+    QCOMPARE(colour("SievePick(0)"), colors::kPicked);
+    clickListEntry(&w, "List1", 1);  // メジロ
+    QCOMPARE(control<QComboBox>(&w, "Combo1(2)")->currentText(), QStringLiteral("緑"));
+    QCOMPARE(colour("Combo1(0)"), colors::kPicked);
+    QVERIFY(colour("Combo1(1)") != colors::kPicked);
+    QVERIFY(colour("Combo1(2)") != colors::kPicked);
+
+    // A further pick: its box turns the pick colour; the record's values
+    // in the other boxes do not, however the boxes are coloured again.
+    pickEntry(&w, "Combo1(1)", 1);   // 小
+    QCOMPARE(colour("Combo1(1)"), colors::kPicked);
+    QCOMPARE(colour("Combo1(2)"), colors::kWhite);
+    click(&w, "SievePick(0)");
+    QCOMPARE(colour("Combo1(0)"), colors::kGreen);
+    QCOMPARE(colour("Combo1(1)"), colors::kPicked);
 }
 
 // くらべる puts the listed birds side by side, the items that tell them

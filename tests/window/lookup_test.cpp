@@ -248,7 +248,7 @@ void LookupTest::firstPickListsMatchesInFileOrder()
     QCOMPARE(entries(w.List2), kRecords);   // the first pick leaves the base alone
     QCOMPARE(control<QComboBox>(&w, "Combo1(3)")->currentText(), QStringLiteral("冬鳥"));
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(backColor(&w, comboName(i)), i == 3 ? colors::kWhite : colors::kGreen);
+        QCOMPARE(backColor(&w, comboName(i)), i == 3 ? colors::kPicked : colors::kGreen);
 }
 
 void LookupTest::secondPickNarrowsThePreviousResult()
@@ -267,7 +267,7 @@ void LookupTest::secondPickNarrowsThePreviousResult()
     QCOMPARE(entries(w.List2), lines({2, 4}));   // the base is now the first pick's result
     QCOMPARE(labelText(&w, "Label21"), count);
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(backColor(&w, comboName(i)), i == 1 || i == 3 ? colors::kWhite : colors::kGreen);
+        QCOMPARE(backColor(&w, comboName(i)), i == 1 || i == 3 ? colors::kPicked : colors::kGreen);
 }
 
 void LookupTest::pickMatchesAnywhereInTheLine_data()
