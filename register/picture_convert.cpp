@@ -72,6 +72,11 @@ Stored storeAsJpeg(const QString &source, const QString &folder, const QString &
         return {{}, written.errorString()};
     if (written.write(bytes) != bytes.size() || !written.flush())
         return {{}, written.errorString()};
+    // A picture of the book, readable as the copied ones are: a temporary
+    // file is made for its owner alone.
+    if (!written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                | QFileDevice::ReadOther))
+        return {{}, written.errorString()};
     if (::fsync(written.handle()) != 0)
         return {{}, qt_error_string(errno)};
     const imagestore::Plan plan = imagestore::plan(written.fileName(), folder, fileName);

@@ -175,6 +175,8 @@ void PhonePicturesTest::registeredAsUprightJpeg()
              QStringLiteral("画像の登録が完了しました。（%1 は JPEG にして %2 として保存しました）").arg(original, stored));
     const QString jpeg = dir->filePath("book/" + stored);
     QVERIFY(readFile(jpeg).startsWith("\xFF\xD8\xFF"));
+    // Readable by others, as a copied picture is: a book folder may be shared.
+    QVERIFY(QFileInfo(jpeg).permissions().testFlag(QFileDevice::ReadOther));
     QImageReader reader(jpeg);
     QCOMPARE(reader.size(), upright.size());
     QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
