@@ -75,6 +75,13 @@ public:
         QString holder;          // OtherComputer: that computer's name
         std::unique_ptr<QLockFile> file;
         bool mayWrite() const { return status == Status::Locked || status == Status::NoLock; }
+        // Lets go before the person is told anything: another window may
+        // write while a message waits for its answer.
+        void release() const
+        {
+            if (file)
+                file->unlock();
+        }
     };
     // Takes the lock beside the book. Waiting for another window's write
     // never stops the thread's events: between short tries it runs them,

@@ -57,8 +57,7 @@ void Form2::saveBook()
         if (!lock.mayWrite())
             return;
         if (sameBook && takeInBookChanges() == BookSession::Changed::Other) {
-            if (lock.file)
-                lock.file->unlock();
+            lock.release();
             tellBookChanged(bookmessages::saveTitle(), kept, false);
             return;
         }
@@ -66,7 +65,9 @@ void Form2::saveBook()
         // over an existing file keeps the records that file holds, also when
         // the screen was set up again since the book was opened (which empties
         // the record list).
-        if (!ReloadRecordLines(QStringLiteral("記録を読めないため、上書きしません。")) || !WriteBook(true))
+        const bool written = ReloadRecordLines(QStringLiteral("記録を読めないため、上書きしません。")) && WriteBook(true);
+        lock.release();
+        if (!written)
             return;
         DirtyFlag = false;
         messages::show(this, QStringLiteral("バックアップを作成しました"), QStringLiteral("確認メッセージ"),

@@ -247,8 +247,7 @@ void RegisterStep::registerRecord()
     const int known = m_book.stamp().records;
     const BookSession::Changed changed = m_window.takeInBookChanges();
     if (changed == BookSession::Changed::Other) {
-        if (lock.file)
-            lock.file->unlock();
+        lock.release();
         bookChangedElsewhere();
         return;
     }
@@ -260,8 +259,7 @@ void RegisterStep::registerRecord()
             m_entry.record += appended;
     }
     if (isNew && m_book.isFull()) {
-        if (lock.file)
-            lock.file->unlock();
+        lock.release();
         writeForm();
         tell(&m_window, QStringLiteral("この図鑑には、もう記録を登録できません（%1 件まで）。").arg(bookfile::kMaxRecords));
         return;
@@ -281,6 +279,7 @@ void RegisterStep::registerRecord()
         const pictureconvert::Stored jpeg = pictureconvert::storeAsJpeg(
             m_entry.takenPicture, folder, imagestore::storableName(folder, pictureconvert::jpegName(m_entry.fileName)));
         if (!jpeg.reason.isEmpty()) {
+            lock.release();
             tell(&m_window, QStringLiteral("%1\nを JPEG にして\n%2\nに保存できませんでした。（%3）\n記録は登録していません。")
                                 .arg(QDir::toNativeSeparators(m_entry.takenPicture), QDir::toNativeSeparators(folder),
                                      jpeg.reason));
@@ -302,6 +301,7 @@ void RegisterStep::registerRecord()
         if (plan.copy) {
             const QString destination = QDir(folder).filePath(plan.fileName);
             if (const QString reason = imagestore::copy(m_entry.takenPicture, destination); !reason.isEmpty()) {
+                lock.release();
                 tell(&m_window,
                      QStringLiteral("%1\nを\n%2\nにコピーできませんでした。（%3）\n記録は登録していません。")
                          .arg(QDir::toNativeSeparators(m_entry.takenPicture), QDir::toNativeSeparators(destination),
@@ -313,6 +313,7 @@ void RegisterStep::registerRecord()
     const QString line = booklines::buildRecordLine(lineValues(n));
     const BookSession::Written written = isNew ? m_book.addRecord(line) : m_book.correctRecord(n, line);
     m_window.showRecordList();
+    lock.release();
     if (!written.ok()) {
         // The record is only in memory: a press on 修正登録 writes the whole
         // book with it, and leaving now must ask.
