@@ -3,9 +3,15 @@
 // sanitizer report is a finding; so is a size that is not a picture's (a
 // side of zero or less), and a size that changes when more of the file is
 // read: the program reads a few KiB first and more only when those told
-// nothing, so a size read from fewer bytes must be the file's.
+// nothing, so a size read from fewer bytes must be the file's; and a size
+// that is not the one Qt's decoder gives the same bytes, upright, when it
+// gives one: the page and the booklet are laid out by the header's size
+// and drawn with the decoded picture.
 
 #include "platform/picture_header.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,5 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (part.isValid() && part != whole)
             std::abort();
     }
+    if (!whole.isValid())
+        return 0;
+    QBuffer buffer;
+    buffer.setData(head);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid())
+        return 0;
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if ((turned ? stored.transposed() : stored) != whole)
+        std::abort();
     return 0;
 }
