@@ -1,5 +1,6 @@
 #include "bench/figures.h"
 
+#include "bench/described_controls.h"
 #include "bench/measure.h"
 #include "bench/steps.h"
 #include "support/dialog_answerer.h"
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QStringDecoder>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -743,18 +745,35 @@ Pair startUp(const QString &program, const QString &baseline, const QString &pla
              const QString &book, int runs)
 {
     // The baseline's window is as large as the program's start screen, so
-    // that both pay the same for their pixels.
+    // that both pay the same for their pixels; on a book, as large as its
+    // Step 3 screen, with controls like those the program shows there.
     QSize size;
+    QStringList given;
+    QTemporaryDir scratch;
+    const QString controlsPath = scratch.filePath(QStringLiteral("controls.txt"));
     {
         Form2 w;
+        if (!book.isEmpty()) {
+            w.show();
+            w.OpenGivenBook(book);
+            settle();
+            given << book;
+            QString lines;
+            for (const QWidget *control : controlsShown(&w)) {
+                const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
+                const described::Role role = control == w.List1          ? described::Role::Records
+                                             : item != w.Combo1.cend() ? described::Role::Values
+                                                                       : described::Role::Plain;
+                lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()))
+                         + QLatin1Char('\n');
+            }
+            expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
+        }
         size = w.size();
     }
     QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
-    QStringList given;
-    if (!book.isEmpty()) {
-        sized << book;
-        given << book;
-    }
+    if (!book.isEmpty())
+        sized << book << controlsPath;
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {

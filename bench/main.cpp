@@ -133,8 +133,9 @@ int main(int argc, char *argv[])
     const QString program = QStringLiteral(TAVINEX3_PROGRAM);
     const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
     add(QStringLiteral("start-up with the book as its argument until the Step 3 list shows 991 records"),
-        QStringLiteral("bare QApplication + QMainWindow as large, whose list shows the book's 991 record names, read, "
-                       "decoded and split, on the same core"),
+        QStringLiteral("bare QApplication + QMainWindow as large with bare controls like the Step 3 screen's, its list "
+                       "holding the book's 991 record names and its value boxes the values, read, decoded and split, "
+                       "on the same core"),
         bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, book.bookPath, 15),
         QStringLiteral("the process started with the book file as its one argument (a double-click in the file "
                        "manager) until its list on the Step 3 screen is painted with the book's records; the "

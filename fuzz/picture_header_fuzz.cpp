@@ -5,7 +5,7 @@
 // read: the program reads a few KiB first and more only when those told
 // nothing, so a size read from fewer bytes must be the file's; and a size
 // that is not the one Qt's decoder gives the same bytes, upright, when it
-// gives one: the page and the booklet are laid out by the header's size
+// gives one of two sides above zero: the page and the booklet are laid out by the header's size
 // and drawn with the decoded picture.
 
 #include "platform/picture_header.h"
@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // A side of 0 is no picture's: Qt gives it for a GIF too large to show.
     const QSize stored = reader.size();
-    if (!stored.isValid())
+    if (stored.isEmpty())
         return 0;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     if ((turned ? stored.transposed() : stored) != whole)
