@@ -120,6 +120,12 @@ click() {
     done
 }
 
+# click_without_effect LEFT TOP WIDTH HEIGHT: clicks the middle of a control
+# that should change nothing; settled, after it, shows it was handled.
+click_without_effect() {
+    xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) click 1
+}
+
 # The ids of the program's shown windows, one a line.
 shown() {
     xdotool search --onlyvisible --pid "$pid" 2>/dev/null || :
