@@ -13,10 +13,10 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-d
             libheif-dev qt6-image-formats-plugins
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SCREENSHOT_PACKAGES := xvfb xauth poppler-utils
-# The tests also drive a real X display, read the PDF files the program
+# The tests also drive a real X display (and compare its screenshots), read the PDF files the program
 # writes, register into a book on an exFAT file system, as on a USB stick,
 # and print on a CUPS server of their own.
-TEST_PACKAGES := xvfb xauth xdotool poppler-utils exfatprogs exfat-fuse cups-daemon cups-client
+TEST_PACKAGES := xvfb xauth xdotool x11-apps poppler-utils exfatprogs exfat-fuse cups-daemon cups-client
 # The phone pictures' tests make their HEIC and WebP files with the formats'
 # own encoders.
 TEST_PACKAGES += libheif-examples webp
@@ -76,15 +76,20 @@ test-sanitized: build
 	$(call install_missing,$(TEST_PACKAGES))
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j$(JOBS) -L sanitized
 
-# Fuzzes the book reader for FUZZ_SECONDS from the seed books in fuzz/corpus.
+# Fuzzes the book reader from the seed books in fuzz/corpus, then the
+# picture-header reader from the seed pictures in fuzz/picture_corpus, each
+# for FUZZ_SECONDS; what either finds is kept in build-fuzz/findings.
 fuzz: packages
 	$(call install_missing,$(FUZZ_PACKAGES))
 	cmake -S . -B build-fuzz $(CONFIG) -DCMAKE_CXX_COMPILER=clang++ -DTAVINEX_FUZZ=ON >/dev/null
-	cmake --build build-fuzz --target book_reader_fuzz -j$(JOBS)
-	mkdir -p build-fuzz/corpus build-fuzz/findings
+	cmake --build build-fuzz --target book_reader_fuzz picture_header_fuzz -j$(JOBS)
+	mkdir -p build-fuzz/corpus build-fuzz/picture_corpus build-fuzz/findings
 	cp fuzz/corpus/* build-fuzz/corpus/
+	cp fuzz/picture_corpus/* build-fuzz/picture_corpus/
 	build-fuzz/bin/book_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/findings/ build-fuzz/corpus
+	build-fuzz/bin/picture_header_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/findings/ build-fuzz/picture_corpus
 
 # sudo only when PREFIX (or the folder it will be made in) is not writable.
 install: build

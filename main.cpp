@@ -1,12 +1,13 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/program_look.h"
+#include "app/after_first_paint.h"
 #include "app/quit_when_shown.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
+#include <QListWidget>
 
 #include <cstdio>
 
@@ -40,12 +41,23 @@ int main(int argc, char *argv[])
     applyProgramLook();
 
     Form2 window;
-    quitWhenShown(&window);
-    window.show();
     if (request.action == commandline::Request::Action::OpenBook) {
         const QString book = QFileInfo(request.book).absoluteFilePath();
-        // Once the start screen is up, as when the person opens the book.
-        QTimer::singleShot(0, &window, [&window, book] { window.OpenGivenBook(book); });
+        // The start screen first, painted at once; the book is opened after
+        // it, as when the person opens it there.
+        afterFirstPaint(&window, [] { return true; }, [&window, book] {
+            window.OpenGivenBook(book);
+            // Started from outside to be timed: shown once the list of the
+            // opened book is painted (the start screen, should it not open).
+            if (window.List1 && window.List1->isVisible())
+                quitWhenShown(window.List1, [&window] { return window.List1->count() > 0; });
+            else
+                quitWhenShown(&window);
+            window.update();
+        });
+    } else {
+        quitWhenShown(&window);
     }
+    window.show();
     return app.exec();
 }

@@ -1,7 +1,10 @@
 #include "bench/figures.h"
 
+#include "bench/described_controls.h"
 #include "bench/measure.h"
+#include "bench/steps.h"
 #include "support/dialog_answerer.h"
+#include "support/file_bytes.h"
 #include "support/find_control.h"
 
 #include "app/main_window.h"
@@ -11,6 +14,8 @@
 #include "platform/event_hook.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/picture_file.h"
+#include "platform/disk_file.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,6 +44,7 @@
 #include <QRadioButton>
 #include <QStringDecoder>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -51,50 +57,6 @@ using testsupport::control;
 
 namespace bench {
 namespace {
-
-// How long a person takes to read the screen before the next click.
-constexpr int kReadingMs = 500;
-
-void click(QWidget *window, const QString &name)
-{
-    auto *button = control<QAbstractButton>(window, name);
-    if (!button->isVisible() || !button->isEnabled())
-        qFatal("%s cannot be clicked", qPrintable(name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void expect(bool condition, const char *what)
-{
-    if (!condition)
-        qFatal("benchmark run went wrong: %s", what);
-}
-
-void expectAnswered(const DialogAnswerer &dialogs)
-{
-    if (!dialogs.allAnswered())
-        qFatal("dialogs: %s", qPrintable(dialogs.report()));
-}
-
-// The main window on the Step 3 screen, the book opened and, with listAll,
-// every record listed.
-std::unique_ptr<Form2> lookUpWindow(const BenchBook &book, bool listAll)
-{
-    auto w = std::make_unique<Form2>();
-    w->show();
-    settle();
-    w->zrs->trigger();
-    DialogAnswerer dialogs;
-    dialogs.choose(book.bookPath);
-    click(w.get(), QStringLiteral("Command5"));
-    expectAnswered(dialogs);
-    // A person looks at the opened book before the next click; meanwhile the
-    // file dialog, kept for its next use, finishes listing the book's folder.
-    QTest::qWait(kReadingMs);
-    if (listAll)
-        click(w.get(), QStringLiteral("Command4"));
-    settle();
-    return w;
-}
 
 // Milliseconds of an action that shows a file dialog, without the time the
 // dialog was on screen: that is the person's, choosing a file (the test's
@@ -128,12 +90,7 @@ double msWithoutFileDialog(const std::function<void()> &action)
 // it: the folder gone to, once its list shows, the name typed and 開く pressed.
 double msAfterFolderListed(QWidget *window, const QString &path, const std::function<void()> &action)
 {
-    auto *files = window->findChild<QFileSystemModel *>();
-    expect(files, "the file dialog is not made ahead of its use");
     const QString folder = QFileInfo(path).absolutePath();
-    bool listed = false;
-    const QMetaObject::Connection watch = QObject::connect(files, &QFileSystemModel::directoryLoaded, files,
-        [&](const QString &loaded) { listed = listed || QFileInfo(loaded) == QFileInfo(folder); });
     QElapsedTimer sinceAccepted;
     DialogAnswerer dialogs;
     dialogs.otherwise = [&](QWidget *widget) {
@@ -141,7 +98,7 @@ double msAfterFolderListed(QWidget *window, const QString &path, const std::func
         expect(dialog, "the open dialog did not come");
         // The person goes to the book's folder and reads its list.
         dialog->setDirectory(folder);
-        expect(QTest::qWaitFor([&] { return listed; }), "the dialog did not list the book's folder");
+        waitUntilListed(dialog, folder);
         QTest::qWait(kReadingMs);
         // The typing is the person's too.
         auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -152,7 +109,6 @@ double msAfterFolderListed(QWidget *window, const QString &path, const std::func
     };
     action();
     settle();
-    QObject::disconnect(watch);
     expect(sinceAccepted.isValid() && dialogs.allAnswered(), "the open dialog was not answered");
     return sinceAccepted.nsecsElapsed() / 1e6;
 }
@@ -184,22 +140,6 @@ double timedExport(Form2 *w, const QString &button, const QString &path, qint64 
     const double ms = msWithoutFileDialog([&] { click(w, button); });
     expectAnswered(dialogs);
     expect(QFile(path).size() > leastBytes, "the file was not written");
-    return ms;
-}
-
-// Milliseconds that a click on entry of the combo box's open drop-down list
-// takes, as a person picks it; the list is opened untimed.
-double timedPick(QComboBox *combo, int entry)
-{
-    combo->showPopup();
-    settle();
-    QAbstractItemView *view = combo->view();
-    expect(view->isVisible(), "the drop-down list did not open");
-    const QModelIndex index = view->model()->index(entry, combo->modelColumn(), view->rootIndex());
-    view->scrollTo(index);
-    const QPoint point = view->visualRect(index).center();
-    const double ms = elapsedMs([&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point); });
-    expect(!view->isVisible(), "the drop-down list stayed open");
     return ms;
 }
 
@@ -322,7 +262,9 @@ Pair openBook(const BenchBook &book, int runs)
         // split, its records into a hidden list and the items' values into
         // ten value boxes, and the screen a person then sees painted: a
         // window with a control of each kind and text where the program's
-        // stand, the value boxes empty until filled.
+        // stand, the value boxes empty until filled. Only what changed is
+        // painted again, as in the program's window: the rest stood painted
+        // under the dialog.
         QWidget bare;
         bare.resize(w.size());
         std::array<QComboBox *, kItems> boxes{};
@@ -348,7 +290,6 @@ Pair openBook(const BenchBook &book, int runs)
             for (int i = 0; i < kItems; ++i)
                 boxes[i]->addItems(lines.at(i).split(QLatin1Char(','), Qt::SkipEmptyParts).mid(1));
             records->addItems(lines.mid(kItems));
-            bare.repaint();
         });
         expect(records->count() == kRecords && boxes[kItems - 1]->count() > 0, "baseline lists");
     }
@@ -467,6 +408,9 @@ ExportFigures exportHtml(const BenchBook &book, int runs)
     const auto w = exportWindow(book);
     const QDir folder(book.folder);
     const QString lastPicture = folder.filePath(book.pictureFiles.constLast());
+    QStringList paths;
+    for (const QString &file : book.pictureFiles)
+        paths << folder.filePath(file);
     QList<double> written, final, limit, finalLimit;
     for (int run = 0; run < runs; ++run) {
         w->Image1->clearPicture();
@@ -483,9 +427,15 @@ ExportFigures exportHtml(const BenchBook &book, int runs)
         expect(!w->Image1->picture().isNull(), "the picture area does not show the last picture");
         final << writtenMs + decoding.nsecsElapsed() / 1e6;
 
+        // The bare work: every picture's size by the fastest header reading
+        // there is, the program's own (a few KiB of each file, on the two
+        // threads the program uses), and the same page's bytes written.
+        const QByteArray page = testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run)));
         const double headersMs = elapsedMs([&] {
-            for (const QString &file : book.pictureFiles)
-                expect(QImageReader(folder.filePath(file)).size().isValid(), "baseline header");
+            const QList<QSize> sizes = picturefile::headerSizes(paths);
+            expect(std::all_of(sizes.begin(), sizes.end(), [](QSize size) { return size.isValid(); }), "baseline header");
+            expect(diskfile::saveAtomically(folder.filePath(QStringLiteral("bare%1.html").arg(run)), page).isEmpty(),
+                   "baseline page");
         });
         limit << headersMs;
         finalLimit << headersMs + elapsedMs([&] { expect(!decodedAsShown(lastPicture, w->Image1).isNull(), "baseline decode"); });
@@ -511,6 +461,8 @@ Pair bookletPdf(const BenchBook &book, int runs)
                             folder.filePath(QStringLiteral("booklet%1.pdf").arg(run)), 991 * 20'000);
 
         const QString bare = folder.filePath(QStringLiteral("bare%1.pdf").arg(run));
+        // On one core, as the target says: the same work not spread.
+        const OnOneCore oneCore;
         limit << elapsedMs([&] {
             QFile out(bare);
             expect(out.open(QIODevice::WriteOnly), "baseline file");
@@ -790,20 +742,42 @@ double ownWorkPeakMiB(const BenchBook &book)
 }
 
 Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
-             int runs)
+             const QString &book, int runs)
 {
     // The baseline's window is as large as the program's start screen, so
-    // that both pay the same for their pixels.
+    // that both pay the same for their pixels; on a book, as large as its
+    // Step 3 screen, with controls like those the program shows there.
     QSize size;
+    QStringList given;
+    QTemporaryDir scratch;
+    const QString controlsPath = scratch.filePath(QStringLiteral("controls.txt"));
     {
         Form2 w;
+        if (!book.isEmpty()) {
+            w.show();
+            w.OpenGivenBook(book);
+            settle();
+            given << book;
+            QString lines;
+            for (const QWidget *control : controlsShown(&w)) {
+                const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
+                const described::Role role = control == w.List1          ? described::Role::Records
+                                             : item != w.Combo1.cend() ? described::Role::Values
+                                                                       : described::Role::Plain;
+                lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()))
+                         + QLatin1Char('\n');
+            }
+            expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
+        }
         size = w.size();
     }
-    const QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+    QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+    if (!book.isEmpty())
+        sized << book << controlsPath;
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {
-        ours << processMs(program, {}, platform, display);
+        ours << processMs(program, given, platform, display);
         limit << processMs(baseline, sized, platform, display);
     }
     return {median(ours), median(limit)};

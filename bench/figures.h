@@ -55,8 +55,26 @@ double galleryPeakMiB(const QString &bookPath, const QString &cacheFolder);
 enum class FirstUse { LookUpScreen, HelpPanel };
 Pair firstUse(FirstUse what, int runs);
 
-// On the Qt platform given (and X display, for xcb).
+// On the Qt platform given (and X display, for xcb), until the start
+// screen is shown or, with a book given as the one argument, until the
+// Step 3 list is painted with its records.
 Pair startUp(const QString &program, const QString &baseline, const QString &platform, const QString &display,
-             int runs);
+             const QString &book, int runs);
+
+// 図鑑を開く on the Step 3 screen of a new window until the open dialog
+// shows the book's folder listed, against a bare non-native QFileDialog
+// made ahead, until it shows the same folder listed.
+Pair openDialog(const BenchBook &book, int runs);
+
+// With かな・全角半角・大小文字を区別しない ticked and a record's name typed
+// in hiragana, the click on 文字検索 until the found records are painted,
+// against the same search over lines folded once, the names listed.
+Pair looseSearch(const BenchBook &book, int runs);
+// After three picks, a click on the first pick's take-back button until the
+// list is painted, against matching the two picks that stay, names listed.
+Pair takeBack(const BenchBook &book, int runs);
+// The first click on a value box's arrow in a new window until its list is
+// painted with the counts, against a bare box counting the same and opening.
+Pair firstValueList(const BenchBook &book, int runs);
 
 } // namespace bench

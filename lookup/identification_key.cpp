@@ -4,6 +4,8 @@
 #include "book/book_lines.h"
 #include "lookup/look_up_rules.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -176,10 +178,25 @@ QStringList looseSearchLines(const QStringList &recordLines, const QString &sear
     if (lookup::asksForAllRecords(searchText))
         return recordLines;
     const QString wanted = folded(searchText);
+    // Folding is most of a search's work, and a person searches the same
+    // book again and again: each line is folded once and kept, under its
+    // own text, so that a changed or added record is folded afresh. The
+    // lines of one book are few; the kept ones are let go when they grow
+    // past two books' worth, so lines of books closed long ago do not stay.
+    static QMutex keeping;
+    static QHash<QString, QString> foldedLines;
+    constexpr qsizetype kMostKept = 2 * bookfile::kMaxLines;
+    const QMutexLocker locked(&keeping);
+    if (foldedLines.size() > kMostKept)
+        foldedLines.clear();
     QStringList result;
-    for (const QString &line : recordLines)
-        if (folded(line).contains(wanted))
+    for (const QString &line : recordLines) {
+        auto kept = foldedLines.constFind(line);
+        if (kept == foldedLines.cend())
+            kept = foldedLines.insert(line, folded(line));
+        if (kept->contains(wanted))
             result << line;
+    }
     return result;
 }
 

@@ -25,7 +25,7 @@ private:
     bool m_little;
 };
 
-// The orientation (1 to 8) in an APP1 segment's content, 0 when it holds none.
+// The orientation (1 to 8) in an EXIF block, 0 when it holds none.
 int exifOrientation(const QByteArray &segment)
 {
     static const QByteArray kExif("Exif\0\0", 6);
@@ -45,9 +45,14 @@ int exifOrientation(const QByteArray &segment)
         const qsizetype entry = directory + 2 + 12 * qsizetype(i);
         if (!bytes.has(entry, 12))
             return 0;
+        // One SHORT, as the standard has it: Qt's decoder turns nothing by an
+        // entry of another type or count, and the size must be the one it
+        // shows.
         constexpr quint32 kOrientationTag = 0x0112, kShort = 3;
         if (bytes.number(entry, 2) == kOrientationTag)
-            return bytes.number(entry + 2, 2) == kShort ? int(bytes.number(entry + 8, 2)) : 0;
+            return bytes.number(entry + 2, 2) == kShort && bytes.number(entry + 4, 4) == 1
+                       ? int(bytes.number(entry + 8, 2))
+                       : 0;
     }
     return 0;
 }
@@ -66,8 +71,13 @@ bool standsAlone(quint8 marker)
 
 QSize jpegSize(const QByteArray &head)
 {
+    // Read as Qt's decoder reads it, so that the size is the one it shows:
+    // the first frame header gives the size, and the APP1 segments met
+    // before the picture data, their contents one after another, are the
+    // EXIF block (an XMP segment first hides the orientation from it).
     const Bytes bytes(head, false);
-    int orientation = 0;
+    QSize size;
+    QByteArray exif;
     qsizetype at = 2;   // after the start marker
     for (;;) {
         if (!bytes.has(at, 2) || quint8(head.at(at)) != 0xFF)
@@ -80,26 +90,31 @@ QSize jpegSize(const QByteArray &head)
         at += 2;
         if (standsAlone(marker))
             continue;
-        if (marker == 0xD9 || marker == 0xDA)   // the end, or the picture data, before any frame
+        if (marker == 0xD9)   // the end
             return {};
+        if (marker == 0xDA) {   // the picture data
+            if (!size.isValid())
+                return {};
+            const int orientation = exifOrientation(exif);
+            return orientation >= 5 && orientation <= 8 ? size.transposed() : size;
+        }
         if (!bytes.has(at, 2))
             return {};
         const qsizetype length = bytes.number(at, 2);
         if (length < 2)
             return {};
-        if (isFrameHeader(marker)) {
+        if (isFrameHeader(marker) && !size.isValid()) {
             if (!bytes.has(at, 7))
                 return {};
-            const QSize size(int(bytes.number(at + 5, 2)), int(bytes.number(at + 3, 2)));
+            size = QSize(int(bytes.number(at + 5, 2)), int(bytes.number(at + 3, 2)));
             // A height of 0 is given later, in the picture data: left to the decoder.
             if (size.isEmpty())
                 return {};
-            return orientation >= 5 && orientation <= 8 ? size.transposed() : size;
         }
-        if (marker == 0xE1 && orientation == 0) {
+        if (marker == 0xE1) {
             if (!bytes.has(at + 2, length - 2))
                 return {};
-            orientation = exifOrientation(head.mid(at + 2, length - 2));
+            exif += head.mid(at + 2, length - 2);
         }
         at += length;
     }
@@ -127,10 +142,14 @@ QSize gifSize(const QByteArray &head)
 
 QSize bmpSize(const QByteArray &head)
 {
-    // Only the Windows bitmap header (40 bytes and its later, longer forms);
-    // a negative height is a picture stored top row first.
+    // Only the Windows bitmap headers that Qt's decoder reads as such (40,
+    // 108 and 124 bytes): it reads a header of another length as the OS/2
+    // one, of 16-bit sides, and such files are left to it. A negative
+    // height is a picture stored top row first.
     const Bytes bytes(head, true);
-    if (!bytes.has(14, 12) || bytes.number(14, 4) < 40)
+    constexpr quint32 kInfo = 40, kVersion4 = 108, kVersion5 = 124;
+    const quint32 header = bytes.has(14, 4) ? bytes.number(14, 4) : 0;
+    if (!bytes.has(14, 12) || (header != kInfo && header != kVersion4 && header != kVersion5))
         return {};
     const qint32 width = qint32(bytes.number(18, 4));
     const qint32 height = qint32(bytes.number(22, 4));

@@ -45,6 +45,7 @@ private slots:
     void folding_data();
     void folding();
     void looseSearch();
+    void looseSearchAfterARecordChanged();
     void missingOne_data();
     void missingOne();
     void comparedItems_data();
@@ -263,6 +264,22 @@ void IdentificationKeyTest::looseSearch()
     // Kana and width alike, but other letters still differ.
     QCOMPARE(idkey::looseSearchLines(kBook, "すずめ"), QStringList{kBook.at(0)});
     QCOMPARE(idkey::looseSearchLines(kBook, "すずめ"), idkey::looseSearchLines(kBook, "ｽｽﾞﾒ"));
+}
+
+// A record corrected between two searches is found by its new text and no
+// longer by its old, and a book of other lines searched in between changes
+// nothing: what the search keeps from one search to the next is the
+// lines' own text.
+void IdentificationKeyTest::looseSearchAfterARecordChanged()
+{
+    QStringList book = kBook;
+    QCOMPARE(idkey::looseSearchLines(book, "かもめ"), QStringList{book.at(1)});
+    book[1].replace(QStringLiteral("カモメ"), QStringLiteral("ユリカモメ"));
+    QCOMPARE(idkey::looseSearchLines(book, "ゆりかもめ"), QStringList{book.at(1)});
+    QCOMPARE(idkey::looseSearchLines(QStringList{"1,x.jpg,アオサギ,,"}, "あおさぎ"), QStringList{"1,x.jpg,アオサギ,,"});
+    book[1].replace(QStringLiteral("ユリカモメ"), QStringLiteral("トビ"));
+    QCOMPARE(idkey::looseSearchLines(book, "かもめ"), QStringList{});
+    QCOMPARE(idkey::looseSearchLines(kBook, "かもめ"), QStringList{kBook.at(1)});
 }
 
 QTEST_GUILESS_MAIN(IdentificationKeyTest)

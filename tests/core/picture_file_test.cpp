@@ -133,11 +133,29 @@ void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
     QTest::newRow("big-endian EXIF, turned left") << withExif(exifjpeg::orientationSegment("MM", 8)) << QSize(20, 40);
     QTest::newRow("upside down keeps its size") << withExif(exifjpeg::orientationSegment("II", 3)) << QSize(40, 20);
     QTest::newRow("orientation out of range") << withExif(exifjpeg::orientationSegment("MM", 9)) << QSize(40, 20);
+    // Two values where the orientation has one: the decoder turns nothing.
+    QByteArray twoValues = exifjpeg::orientationSegment("MM", 8);
+    twoValues.replace(24, 4, QByteArray("\0\0\0\2", 4));
+    QTest::newRow("orientation of two values") << withExif(twoValues) << QSize(40, 20);
+    // The decoder reads the APP1 segments as one EXIF block: one of XMP
+    // first, or an EXIF block without an orientation first, and it turns
+    // nothing.
+    const QByteArray xmp = QByteArray("\xFF\xE1\x00\x23http://ns.adobe.com/xap/1.0/\0<x/>", 37);
+    QTest::newRow("orientation after XMP") << withExif(xmp + exifjpeg::orientationSegment("MM", 6)) << QSize(40, 20);
+    QByteArray noOrientation = exifjpeg::orientationSegment("MM", 6);
+    noOrientation.replace(18, 2, QByteArray("\0\0", 2));   // no entries
+    QTest::newRow("orientation in a second EXIF block")
+        << withExif(noOrientation + exifjpeg::orientationSegment("MM", 6)) << QSize(40, 20);
     QTest::newRow("segment longer than the file") << withExif(QByteArray("\xFF\xE1\xFF\xF0" "Exif", 8)) << QSize();
     QTest::newRow("cut in the markers") << withExif(exifjpeg::orientationSegment("II", 6)).left(12) << QSize();
     QTest::newRow("PNG") << encoded("PNG") << QSize(40, 20);
     QTest::newRow("BMP") << encoded("BMP") << QSize(40, 20);
     QTest::newRow("BMP stored top row first") << topRowFirst << QSize(40, 20);
+    // A header length the decoder does not know as a Windows one: it reads
+    // the OS/2 header's 16-bit sides, 40 by 0 here, and shows nothing.
+    QByteArray otherHeader = encoded("BMP");
+    otherHeader[14] = char(56);
+    QTest::newRow("BMP of another header length") << otherHeader << QSize();
     QTest::newRow("GIF") << encoded("GIF") << QSize(40, 20);
     QTest::newRow("not a picture") << QByteArray("図鑑ではありません") << QSize();
 }

@@ -143,7 +143,7 @@ register yama.jpg "$photos/locked/yama.jpg"
 # change to it would be a correction of the last record.
 take_top
 settled || fail "List1 held an entry more: its click left a window open ($(xdotool search --onlyvisible --name '図鑑登録メッセージ' || :))"
-click 120 8160 1800 560                                     # Command3
+click_without_effect 120 8160 1800 560                      # Command3
 settled || fail "Command3 with nothing taken left a window open"
 cmp -s "$expected" "$book" || fail "List1 held an entry more: the book file ends $(tail -c 80 "$book" | od -An -c)"
 [ "$(ls -A "$books/birds" | wc -l)" = 21 ] || fail "the book's folder holds: $(ls -A "$books/birds")"

@@ -19,9 +19,9 @@ script=$0
 if [ "${1-}" != --on-display ]; then
     program=$(realpath "$1")
     shift
-    for tool in xvfb-run Xvfb xauth xdotool; do
+    for tool in xvfb-run Xvfb xauth xdotool xwd; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool)"
+            echo "SKIPPED: $tool is not installed (make test installs xvfb xauth xdotool x11-apps)"
             exit 77
         fi
     done
@@ -90,13 +90,40 @@ window() {
     echo "$found" | head -n 1
 }
 
+# A digest of what the screen shows.
+screen_shot() {
+    xwd -root -silent | md5sum
+}
+
 # click LEFT TOP WIDTH HEIGHT: clicks the middle of a control, its rectangle
-# in twips of the client area. The pause is a person's pace, kept: a first
-# key never follows a click as closely as xdotool's would, and the name box
-# selects its placeholder a moment after the click, which no window shows.
+# in twips of the client area, and waits until the screen shows the click's
+# effect (the control taking the focus, a new screen, a dialog): a click that
+# changes nothing within 5 s fails. Then it waits until the screen has
+# stayed the same for a moment, so that work the click queued (the name box
+# selects its placeholder a moment after the click) is done before the next
+# key. (A cursor's blink may end the first wait early; the X server hands
+# the click to the program before any later key all the same.)
 click() {
-    xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) \
-        click 1 sleep 0.2
+    before=$(screen_shot)
+    xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) click 1
+    for _ in $(seq 100); do
+        now=$(screen_shot)
+        [ "$now" != "$before" ] && break
+        sleep 0.05
+    done
+    [ "$now" != "$before" ] || fail "the click at $1,$2 twips changed nothing on the screen"
+    for _ in $(seq 20); do
+        sleep 0.1
+        later=$(screen_shot)
+        [ "$later" = "$now" ] && return 0
+        now=$later
+    done
+}
+
+# click_without_effect LEFT TOP WIDTH HEIGHT: clicks the middle of a control
+# that should change nothing; settled, after it, shows it was handled.
+click_without_effect() {
+    xdotool mousemove --window "$wid" $((($1 + $3 / 2) / 15)) $((menu + ($2 + $4 / 2) / 15)) click 1
 }
 
 # The ids of the program's shown windows, one a line.

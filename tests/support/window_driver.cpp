@@ -50,14 +50,17 @@ QWidget *focused()
     return widget;
 }
 
-// A person clicks and types into a window that shows.
-void showWindow(QWidget *window)
+// A person clicks and types into a window that shows: a test whose window
+// does not show tests nothing a person meets, and fails.
+bool showWindow(QWidget *window)
 {
     if (window->isVisible())
-        return;
+        return true;
     window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("the window did not show");
+    if (QTest::qWaitForWindowExposed(window))
+        return true;
+    QTest::qFail("the window did not show", __FILE__, __LINE__);
+    return false;
 }
 
 // Zero-time timers the click started (a selection made once the click has
@@ -71,7 +74,8 @@ void settle()
 
 void clickAt(QWidget *widget, const QPoint &at, Qt::MouseButton button)
 {
-    showWindow(widget->window());
+    if (!showWindow(widget->window()))
+        return;
     clickedWindow() = widget->window();
     QWidget *target = widget;
     QPoint point = at;
@@ -174,19 +178,23 @@ void chooseMenu(QWidget *window, const QString &name)
     if (menus.isEmpty())
         qFatal("%s is no item of the menu bar; a pop-up menu is answered by DialogAnswerer::chooseMenuItem",
                qPrintable(name));
-    showWindow(window);
+    if (!showWindow(window))
+        return;
+    // A person cannot choose a disabled item, nor one under a disabled menu.
     bool enabled = action->isEnabled();
     for (QMenu *menu : menus)
         enabled = enabled && menu->menuAction()->isEnabled();
-    if (!enabled)
-        qWarning("choosing %s, which is disabled", qPrintable(name));
+    if (!enabled) {
+        QTest::qFail(qPrintable(QStringLiteral("choosing %1, which is disabled").arg(name)), __FILE__, __LINE__);
+        return;
+    }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.first()->menuAction()).center());
     // A sub-menu's item, clicked, is chosen; the right arrow key opens it at
     // once (the pointer resting on it would, after the menu's delay).
     for (qsizetype k = 0; k < menus.size(); ++k) {
         QMenu *menu = menus.at(k);
         if (!menu->isVisible()) {
-            qWarning("the menu of %s did not open", qPrintable(name));
+            QTest::qFail(qPrintable(QStringLiteral("the menu of %1 did not open").arg(name)), __FILE__, __LINE__);
             return;
         }
         QAction *next = k + 1 < menus.size() ? menus.at(k + 1)->menuAction() : action;
