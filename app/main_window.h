@@ -14,7 +14,6 @@
 #include "app/recent_list.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
-#include "lookup/identification_key.h"
 #include "platform/common_dialog.h"
 #include "platform/picture_file.h"
 
