@@ -104,8 +104,9 @@ BookSession::Lock BookSession::lock() const
     lock.path = m_path + QStringLiteral(".lock");
     const QFileInfo there(lock.path);
     // QLockFile would take a folder of that name for a lock it cannot
-    // remove, and try until its time runs out, at every write.
-    if ((there.exists() || there.isSymLink()) && !there.isFile()) {
+    // remove, and try until its time runs out, at every write; a link there
+    // is no lock this program wrote either.
+    if (there.isSymLink() || (there.exists() && !there.isFile())) {
         lock.status = Lock::Status::NotALock;
         return lock;
     }

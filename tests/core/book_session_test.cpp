@@ -276,6 +276,12 @@ void BookSessionTest::lockThatIsNoLock()
     clock.start();
     QCOMPARE(session.lock().status, BookSession::Lock::Status::NotALock);
     QVERIFY(QDir(dir->path()).rmdir("鳥類図鑑.tvx.lock"));
+    // A link by that name, even to a regular file, is left alone.
+    touch(dir->filePath("elsewhere"));
+    QVERIFY(QFile::link(dir->filePath("elsewhere"), path + ".lock"));
+    QCOMPARE(session.lock().status, BookSession::Lock::Status::NotALock);
+    QCOMPARE(bytesOf(dir->filePath("elsewhere")), QByteArray());
+    QVERIFY(QFile::remove(path + ".lock"));
 
     // A lock as QLockFile writes it: process, application, host.
     const QString other = QSysInfo::machineHostName() + "-elsewhere";
