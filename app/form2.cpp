@@ -36,7 +36,6 @@ Form2::Form2(QWidget *parent) : QMainWindow(parent)
     createControls();
     createMenus();
     connectShell();
-    connectPrint();
     connectHelp();
     Form_Load();
     // The file dialog is made once the start screen has been shown and the

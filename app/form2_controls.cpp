@@ -12,7 +12,6 @@
 #include "platform/full_text_tip.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
-#include "platform/trigger_label.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,10 +109,10 @@ void Form2::createStartScreen(QWidget *client)
     // The help button shows on every screen; the hidden trigger labels are
     // the help panel's and the print view's.
     Command7 = make<QPushButton>(client, "Command7", 4920, 9000, 2295, 495);
-    Label24 = make<TriggerLabel>(client, "Label24", 0, 0, 0, 0);
+    Label24 = make<QLabel>(client, "Label24", 0, 0, 0, 0);
     Label24->setText(QStringLiteral("Label24"));
     Label24->hide();
-    Label27 = make<TriggerLabel>(client, "Label27", 0, 0, 0, 0);
+    Label27 = make<QLabel>(client, "Label27", 0, 0, 0, 0);
     Label27->setText(QStringLiteral("NO"));
     Label27->hide();
 }
@@ -170,9 +169,9 @@ void Form2::createStepControls(QWidget *client)
     Label3 = label(client, "Label3", QStringLiteral("整理番号"), 120, 3120, 900, 300);
     Label6 = label(client, "Label6", QStringLiteral("0"), 1050, 3120, 800, 300);
     Command1 = make<QPushButton>(client, "Command1", 2100, 3060, 860, 360);
-    Command1->setText(captions::back());
+    Command1->setText(Stepping.backCaption());
     Command2 = make<QPushButton>(client, "Command2", 3060, 3060, 860, 360);
-    Command2->setText(captions::forward());
+    Command2->setText(Stepping.forwardCaption());
     Label9 = label(client, "Label9", QStringLiteral("ファイル名"), 180, 3500, 900, 300);
     Text7 = make<QLineEdit>(client, "Text7", 1050, 3480, 2880, 330);
     Label7 = label(client, "Label7", {}, 1050, 3480, 2880, 330);

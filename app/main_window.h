@@ -14,6 +14,7 @@
 #include "app/recent_list.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
+#include "lookup/look_up_rules.h"
 #include "platform/common_dialog.h"
 #include "platform/picture_file.h"
 
@@ -29,7 +30,6 @@ class ImageBox;
 class PictureBox;
 class LookUpStep;
 class RegisterStep;
-class TriggerLabel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -66,6 +66,8 @@ public:
     // only show the panel (app/help_panel_state.h): a click on Image1 widens
     // the window and ResetWindow narrows it, and neither changes this.
     bool HelpPanelOpen = false;
+    // Whether the window is wide with the panel shown: Command7 then closes it.
+    bool HelpPanelShown = false;
     bool HtmlLaunchAllowed = true;
     QString HtmlBody;
     QString HtmlPath;
@@ -73,6 +75,13 @@ public:
     BookSession book;
     // The record the look-up screen shows.
     booklines::RecordFields RecordField;
+    // Where "<<" and ">>" stand, and whether either reads "∥".
+    lookup::RecordStepping Stepping;
+    // Command5 closes the book (図鑑を閉じる) rather than opening one.
+    bool BookButtonCloses = false;
+    // Command3 on Step 1 saves the book (図鑑の保存) rather than only
+    // confirming it (登録完了).
+    bool BookToSave = false;
     std::array<QString, bookfile::kItemCount> MajorName;
     // The folder of the last file chosen in a dialog, where the next dialog
     // starts: the program never changes the process's working folder. Record
@@ -126,8 +135,8 @@ public:
     ImageBox *Image10 = nullptr;                      // logo
     PictureBox *Picture1 = nullptr;                   // hidden: the picture at its own size
     QFrame *Line3 = nullptr;
-    TriggerLabel *Label24 = nullptr;                  // hidden: runs the HTML export
-    TriggerLabel *Label27 = nullptr;                  // hidden: the print view's request
+    QLabel *Label24 = nullptr;                        // hidden: the heading of the running HTML export
+    QLabel *Label27 = nullptr;                        // hidden: "PRINT" while printing, else "NO"
 
     // ---- Controls of the help and extension panel (made in help/) ----
     // Made the first time they are needed, the tab strip and the guide by
@@ -271,6 +280,7 @@ public:
     void Command4_Click();
     // given: a book file that stands for the open dialog's choice.
     void Command5_Click(const QString &given = {});
+    void setBookButton(bool closes);
 
     // ==== make/: Step 1, naming the book and its classification items ====
     void ShowMakeScreen();
@@ -285,6 +295,7 @@ public:
     // them, which keeps ten line edits and their pop-ups out of the start.
     void makeValueBoxesEditable();
     void saveBook();         // Command3 on the Step 1 screen
+    void setBookToSave(bool toSave);
     // Copies the records' pictures from fromFolder into the folder of
     // BookPath, renaming in the records any that got a free name there.
     // False, after a message, when a picture could not be copied.
@@ -324,6 +335,11 @@ public:
     // A record number given in GoToRecord: shows that record as the stepping
     // buttons would (the last one for a larger number).
     void GoToRecord_Change(int number);
+    // The records "<<" and ">>" walk through on this screen.
+    const QStringList &steppedRecords() const;
+    void writeStepping();
+    // The number Label6 shows and the stepping buttons step from.
+    void setShownRecord(int number);
     // OpenListEntry on the Step 3 screen: shows the record of List1's entry.
     void showListedRecord(int index);
     // Shows RecordField in the record view (boxes, labels, combo texts).
@@ -344,8 +360,8 @@ public:
     void ShowPrintView();
     // Prints the captured view; false when it could not be printed.
     bool PrintCapturedView();
-    // Prints when the print view sets the caption "PRINT".
-    void Label27_Change(const QString &caption);
+    // The print view's 印刷 (print) or キャンセル: prints the captured view.
+    void printRequested(bool print);
 
     // ==== help/: the help panel and its pages ====
     // Builds the panel's controls and connects them, once: the panel is
@@ -358,6 +374,7 @@ public:
     // Builds the page of a tab (index of TabStrip1), and the guide.
     void ensureHelpPage(int tab);
     void ToggleHelpPanel();
+    void setHelpPanelShown(bool shown);
     void TabStrip1_Click(int index);
     void Image1_Click();
     // HTML export page
@@ -368,11 +385,12 @@ public:
     // Whether the look-up list has records to export; when not, says so and
     // offers to show the look-up screen.
     bool recordsListedForExport();
-    void Label24_Change(const QString &caption);
+    // Writes the page with heading (a line of HTML) and opens it in the browser.
+    void exportHtml(const QString &heading);
     // Says on the export page that kind of file was written at path; an
     // empty path clears the line.
     void showExportStatus(const QString &kind, const QString &path);
-    void WriteHtmlFile();
+    void WriteHtmlFile(const QString &heading);
     void BuildHtmlTables();
     // enlarged picture and printing page
     void ShowEnlargedPicture();
@@ -416,7 +434,6 @@ private:
     void connectMake();
     void connectRegister();
     void connectLookUp();
-    void connectPrint();
     void connectPrintPage();   // the help panel's print button
     void createHelpPanel(QWidget *client);   // the tab strip and the guide
     void createExportPage(QWidget *client);

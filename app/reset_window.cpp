@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/help_panel_state.h"
+#include "app/state_captions.h"
 #include "lookup/look_up_step.h"
 #include "platform/back_color.h"
 #include "platform/image_box.h"
@@ -42,7 +43,7 @@ void Form2::ResetWindow()
     twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
     setWindowWidthTwips(helppanel::kNarrowWidth);
 
-    Command7->setText(helppanel::openCaption());
+    setHelpPanelShown(false);
 
     // The start screen shows its own picture, never a record's.
     Image1->setPicture(Image4->picture());
@@ -65,7 +66,7 @@ void Form2::resetStepControls()
     placeSieveKey(false);
     // The sieve's reset button is for a book on the look-up screen only.
     Command10->hide();
-    Label6->setText(QStringLiteral("0"));
+    setShownRecord(0);
 
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5,
                                                         Label2, Label3, Label19, Frame1, Text2, Text4})
@@ -83,7 +84,7 @@ void Form2::resetStepControls()
     Command2->setEnabled(false);
     List1->hide();
 
-    Text2->setText(QStringLiteral("図鑑の名前"));
+    Text2->setText(captions::namePlaceholder());
 
     for (QWidget *w : std::initializer_list<QWidget *>{Label20, Label21, Label22, Image6, Image7, Image8,
                                                         Label11, Line3})

@@ -19,6 +19,10 @@ inline QString back() { return QStringLiteral("<<"); }
 inline QString forward() { return QStringLiteral(">>"); }
 inline QString stop() { return QStringLiteral("∥"); }
 
+// What Text2 holds until a book's name is typed: no name.
+inline QString namePlaceholder() { return QStringLiteral("図鑑の名前"); }
+inline bool namesNoBook(const QString &name) { return name.isEmpty() || name == namePlaceholder(); }
+
 // Command3: save() on Step 1 while the book is still to be saved; on Step 2
 // newRecord() or correctRecord() for what a press writes; registered() once
 // it was written.

@@ -63,22 +63,29 @@ void Form2::Command4_Click()
             lookUpStep->listAll();
             Label21->setText(bookfile::dataCountCaption(lookUpStep->result().size()));
         }
-        Command2->setText(captions::stop());
+        Stepping.forwardStopped = true;
+        writeStepping();
         break;
     case Screen::Start:
         break;
     }
 }
 
+void Form2::setBookButton(bool closes)
+{
+    BookButtonCloses = closes;
+    Command5->setText(closes ? captions::closeBook() : captions::openBook());
+}
+
 void Form2::Command5_Click(const QString &given)
 {
-    const QString caption = Command5->text();
+    const bool closes = BookButtonCloses;
     List2->clear();
     for (QComboBox *combo : Combo1)
         combo->setEditText(QString());
-    if (caption == captions::closeBook()) {
+    if (closes) {
         ResetWindow();
-        Text2->setText(QStringLiteral("図鑑の名前"));
+        Text2->setText(captions::namePlaceholder());
         colors::setBackColor(Text2, colors::kGreen);
         return;
     }
@@ -87,10 +94,11 @@ void Form2::Command5_Click(const QString &given)
         registerStep->bookOpened();
         Command1->setEnabled(true);
         Command2->setEnabled(true);
-        Command2->setText(captions::stop());
         // The records are browsed back from the last one, whatever an earlier
         // book left on the button.
-        Command1->setText(captions::back());
+        Stepping.forwardStopped = true;
+        Stepping.backStopped = false;
+        writeStepping();
         for (QLineEdit *major : Text1)
             if (!major->text().isEmpty())
                 colors::setBackColor(major, colors::kWhite);
@@ -101,7 +109,8 @@ void Form2::Command5_Click(const QString &given)
         for (int i = 0; i < bookfile::kItemCount; ++i)
             if (colors::backColor(Text1[i]) == colors::kGreen)
                 colors::setBackColor(Combo1[i], colors::kGreen);
-        Command2->setText(captions::stop());
+        Stepping.forwardStopped = true;
+        writeStepping();
         lookUpStep->bookOpened();
     }
 }

@@ -122,7 +122,7 @@ void Form2::OpenBook(const QString &given)
     if (path.isEmpty()) {
         // No book is open any more: nothing may be read again or written.
         book.close();
-        Command5->setText(captions::openBook());
+        setBookButton(false);
         colors::setBackColor(Command5, colors::kNextButton);
         return;
     }
@@ -135,7 +135,7 @@ void Form2::OpenBook(const QString &given)
     }
     if (read.status != bookfile::ReadResult::Status::Ok) {
         tellNotOpened(this, path, read);
-        Command5->setText(captions::closeBook());
+        setBookButton(true);
         return;
     }
 
@@ -145,8 +145,8 @@ void Form2::OpenBook(const QString &given)
     if (ScreenMode == Screen::LookUp)
         Command10->show();
     Text2->setText(book.name());
-    Label6->setText(QString::number(book.recordsWhenOpened()));
-    Command5->setText(captions::closeBook());
+    setShownRecord(book.recordsWhenOpened());
+    setBookButton(true);
     rememberBook(path);
 
     if (read.firstInvalidLine >= 0)

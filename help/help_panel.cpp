@@ -12,7 +12,6 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/plain_text.h"
-#include "platform/trigger_label.h"
 #include "platform/twips.h"
 #include "platform/value_guard.h"
 
@@ -43,7 +42,6 @@ void Form2::connectHelp()
     connect(Command7, &QPushButton::clicked, this, &Form2::ToggleHelpPanel);
     connect(ho, &QAction::triggered, this, &Form2::ToggleHelpPanel);
     connect(Image1, &ImageBox::clicked, this, &Form2::Image1_Click);
-    connect(Label24, &TriggerLabel::captionChanged, this, &Form2::Label24_Change);
     // The image page's pop-up menu.
     connect(cop, &QAction::triggered, this, &Form2::cop_Click);
     connect(gh, &QAction::triggered, this, &Form2::gh_Click);
@@ -109,9 +107,9 @@ void Form2::connectHelpPanel()
 void Form2::ToggleHelpPanel()
 {
     ensureHelpGuide();
-    // Command7's caption alone decides whether this press closes the panel.
-    if (Command7->text() != helppanel::openCaption()) {
-        Command7->setText(helppanel::openCaption());
+    // Whether the panel is shown decides whether this press closes it.
+    if (HelpPanelShown) {
+        setHelpPanelShown(false);
         ho->setText(helppanel::openCaption());
         setWindowWidthTwips(kNarrowWidth);
         if (Image3)
@@ -119,7 +117,7 @@ void Form2::ToggleHelpPanel()
         HelpPanelOpen = false;
     } else {
         ho->setText(helppanel::closeCaption());
-        Command7->setText(helppanel::closeCaption());
+        setHelpPanelShown(true);
         setWindowWidthTwips(kWideWidth);
         HelpPanelOpen = true;
     }
@@ -128,6 +126,12 @@ void Form2::ToggleHelpPanel()
         TabStrip1_Click(kGuideTab);
     else
         TabStrip1->setCurrentIndex(kGuideTab);
+}
+
+void Form2::setHelpPanelShown(bool shown)
+{
+    HelpPanelShown = shown;
+    Command7->setText(shown ? helppanel::closeCaption() : helppanel::openCaption());
 }
 
 void Form2::TabStrip1_Click(int index)
@@ -160,7 +164,7 @@ void Form2::Image1_Click()
     ShowEnlargedPicture();
     TabStrip1->setCurrentIndex(kEnlargedTab);
     // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
-    Command7->setText(helppanel::closeCaption());
+    setHelpPanelShown(true);
 }
 
 void Form2::Compare_Click()
@@ -168,7 +172,7 @@ void Form2::Compare_Click()
     ensureHelpPage(kCompareTab);
     setWindowWidthTwips(kWideWidth);
     // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
-    Command7->setText(helppanel::closeCaption());
+    setHelpPanelShown(true);
     if (TabStrip1->currentIndex() == kCompareTab)
         TabStrip1_Click(kCompareTab);
     else

@@ -1,6 +1,5 @@
-// The HTML export: Command101 puts the heading line into the hidden label
-// Label24, whose change asks for the file, writes the page for the look-up
-// list and opens it in the browser.
+// The HTML export: Command101 asks for the file, writes the page of the
+// look-up list under the heading line and opens it in the browser.
 
 #include "app/main_window.h"
 
@@ -11,8 +10,8 @@
 #include "platform/image_box.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
-#include "platform/trigger_label.h"
 
+#include <QLabel>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -48,8 +47,7 @@ void Form2::Command101_Click()
     }
     if (!recordsListedForExport())
         return;
-    // The change of the caption runs the export before this handler goes on.
-    Label24->setCaption(htmlpage::headingLine(Combo101->currentText(), Text101->text()));
+    exportHtml(htmlpage::headingLine(Combo101->currentText(), Text101->text()));
     HtmlLaunchAllowed = true;
 }
 
@@ -75,17 +73,17 @@ void Form2::Command102_Click()
 {
     ensureHelpPanel();
     Text101->clear();
-    Label24->setCaption(QString());
+    Label24->clear();
 }
 
-void Form2::Label24_Change(const QString &caption)
+void Form2::exportHtml(const QString &heading)
 {
-    if (caption.isEmpty())
-        return;
     ensureHelpPanel();
-    WriteHtmlFile();
+    // Label24 shows the heading while the export runs, as it always has.
+    Label24->setText(heading);
+    WriteHtmlFile(heading);
     HtmlBody.clear();
-    Label24->setCaption(QString());
+    Label24->clear();
     if (!HtmlLaunchAllowed || !Option1->isChecked())
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HtmlPath)))
@@ -95,7 +93,7 @@ void Form2::Label24_Change(const QString &caption)
                        kExportTitle, QMessageBox::Information);
 }
 
-void Form2::WriteHtmlFile()
+void Form2::WriteHtmlFile(const QString &heading)
 {
     CommonDialog1.CancelError = true;
     CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
@@ -114,7 +112,7 @@ void Form2::WriteHtmlFile()
         return;   // the old page stays, and the browser may show it
 
     BuildHtmlTables();
-    const QString page = htmlpage::page(bookName, Label24->text(), HtmlBody);
+    const QString page = htmlpage::page(bookName, heading, HtmlBody);
     // A page that was not written is not shown either: the browser would
     // show an older page as if it were this one.
     const std::optional<QByteArray> bytes = cp932::encodeExactly(page);

@@ -28,10 +28,21 @@ QStringList searchLines(const QStringList &recordLines, const QString &searchTex
     return asksForAllRecords(searchText) ? recordLines : matchingLines(recordLines, searchText);
 }
 
-SteppingCaptions captionsAfterListClick(int index, int count)
+QString RecordStepping::backCaption() const
 {
-    const QString stop = captions::stop();
-    return {index == 0 ? stop : captions::back(), index == count - 1 ? stop : captions::forward()};
+    return backStopped ? captions::stop() : captions::back();
+}
+
+QString RecordStepping::forwardCaption() const
+{
+    return forwardStopped ? captions::stop() : captions::forward();
+}
+
+RecordStepping afterListClick(RecordStepping stepping, int index, int count)
+{
+    stepping.backStopped = index == 0;
+    stepping.forwardStopped = index == count - 1;
+    return stepping;
 }
 
 } // namespace lookup

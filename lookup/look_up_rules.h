@@ -1,7 +1,6 @@
 #pragma once
 // Rules of the look-up lists that have something to compute: which record
-// lines a pick or a search keeps, the captions of the stepping buttons after
-// a name was clicked.
+// lines a pick or a search keeps, and where the stepping buttons stand.
 
 #include <QString>
 #include <QStringList>
@@ -24,12 +23,19 @@ bool asksForAllRecords(const QString &searchText);
 // otherwise the lines that contain the text as typed.
 QStringList searchLines(const QStringList &recordLines, const QString &searchText);
 
-// Captions of "<<" and ">>" after entry index of a list of count names was
-// shown: "∥" at either end, both for a one-name list.
-struct SteppingCaptions {
-    QString back;
-    QString forward;
+// The stepping buttons "<<" (Command1) and ">>" (Command2): the number of
+// the record they step from, and whether either reads "∥" because it has
+// reached its end. Their captions are written from this.
+struct RecordStepping {
+    int shown = 0;
+    bool backStopped = false;
+    bool forwardStopped = false;
+    QString backCaption() const;
+    QString forwardCaption() const;
 };
-SteppingCaptions captionsAfterListClick(int index, int count);
+
+// After entry index of a list of count names was shown: stopped at either
+// end, both for a one-name list. The record shown stays as it is.
+RecordStepping afterListClick(RecordStepping stepping, int index, int count);
 
 } // namespace lookup

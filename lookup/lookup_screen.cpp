@@ -31,7 +31,7 @@ void Form2::ShowLookUpScreen()
     Text7->clear();
     Text8->clear();
     Command4->setEnabled(true);
-    Label6->setText(QStringLiteral("0"));
+    setShownRecord(0);
     Text6->show();
     Command11->show();
     // Step 2's controls at the search box's place.
@@ -64,7 +64,7 @@ void Form2::ShowLookUpScreen()
     Text8->hide();
     Label9->show();
     Label10->show();
-    Command5->setText(captions::openBook());
+    setBookButton(false);
 
     QFont listFont = List1->font();
     listFont.setPointSize(14);

@@ -21,6 +21,7 @@ void Form2::fillRecordView()
     Text8->setText(field[booklines::kName]);
     Label8->setText(field[booklines::kName]);
     Label6->setText(field[booklines::kNumber]);
+    Stepping.shown = field[booklines::kNumber].toInt();
     for (int i = 0; i < bookfile::kItemCount; ++i)
         Combo1[i]->setEditText(field[booklines::kFirstValue + i]);
 }

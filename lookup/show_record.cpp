@@ -3,22 +3,20 @@
 
 #include "app/main_window.h"
 
-#include "lookup/look_up_rules.h"
+#include "lookup/look_up_step.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 void Form2::showListedRecord(int index)
 {
-    const QListWidgetItem *line = List3->item(index);
-    if (!line)
+    const QStringList listed = lookUpStep->listed();
+    if (index < 0 || index >= listed.size())
         return;
-    const lookup::SteppingCaptions captions = lookup::captionsAfterListClick(index, List1->count());
-    Command1->setText(captions.back);
-    Command2->setText(captions.forward);
-    RecordField = booklines::splitRecordLine(line->text());
+    Stepping = lookup::afterListClick(Stepping, index, listed.size());
+    writeStepping();
+    RecordField = booklines::splitRecordLine(listed.at(index));
     fillRecordView();
     const picturefile::Failure failure = loadRecordPicture();
     FitRecordPicture();

@@ -1,25 +1,23 @@
-// The stepping buttons "<<" and ">>" walk through the book's records by
-// position (record k is entry k - 1 of the record list). On the Step 2 screen
-// the record shown this way can be corrected. "∥" marks either end.
+// The stepping buttons "<<" and ">>" walk through the records by position
+// (record k is entry k - 1): on the Step 3 screen those the sieve starts
+// from, on the Step 2 screen the book's, where the record shown this way can
+// be corrected. "∥" marks either end.
 
 #include "app/main_window.h"
 
-#include "app/help_panel_state.h"
-#include "app/state_captions.h"
-#include "lookup/look_up_rules.h"
+#include "lookup/look_up_step.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "register/register_step.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
 
 void showRecordAt(Form2 &w, int position)
 {
-    w.RecordField = booklines::splitRecordLine(w.List2->item(position - 1)->text());
+    w.RecordField = booklines::splitRecordLine(w.steppedRecords().at(position - 1));
     w.fillRecordView();
     // Never the previous record's picture under this record's values.
     if (w.loadRecordPicture() != picturefile::Failure::None)
@@ -28,18 +26,35 @@ void showRecordAt(Form2 &w, int position)
     if (w.ScreenMode == Form2::Screen::Register)
         w.registerStep->showRecord(position);
     // While the panel is shown, its enlarged picture follows the record.
-    if (w.Command7->text() == helppanel::closeCaption())
+    if (w.HelpPanelShown)
         w.ShowEnlargedPicture();
-    w.Label6->setText(QString::number(position));
+    w.setShownRecord(position);
 }
 
 // The record the screen shows: Step 2's form knows its own.
 int shownRecord(const Form2 &w)
 {
-    return w.ScreenMode == Form2::Screen::Register ? w.registerStep->entry().record : w.Label6->text().toInt();
+    return w.ScreenMode == Form2::Screen::Register ? w.registerStep->entry().record : w.Stepping.shown;
 }
 
 } // namespace
+
+const QStringList &Form2::steppedRecords() const
+{
+    return ScreenMode == Screen::LookUp && lookUpStep ? lookUpStep->base() : book.records();
+}
+
+void Form2::setShownRecord(int number)
+{
+    Stepping.shown = number;
+    Label6->setText(QString::number(number));
+}
+
+void Form2::writeStepping()
+{
+    Command1->setText(Stepping.backCaption());
+    Command2->setText(Stepping.forwardCaption());
+}
 
 void Form2::Command1_Click()
 {
@@ -47,23 +62,24 @@ void Form2::Command1_Click()
         return;
     const int position = shownRecord(*this) - 1;
     // A press that would leave the records acts as a press on "∥".
-    if (Command1->text() == captions::back() && position >= 1 && position <= List2->count()) {
-        Command2->setText(captions::forward());
+    if (!Stepping.backStopped && position >= 1 && position <= steppedRecords().size()) {
+        Stepping.forwardStopped = false;
         showRecordAt(*this, position);
     }
     colourItemValues();
     if (shownRecord(*this) <= 1)
-        Command1->setText(captions::stop());
+        Stepping.backStopped = true;
+    writeStepping();
 }
 
 void Form2::GoToRecord_Change(int number)
 {
-    if (!BookOpen || List2->count() == 0)
+    const int count = steppedRecords().size();
+    if (!BookOpen || count == 0)
         return;
-    const int position = qMin(number, List2->count());
-    const lookup::SteppingCaptions stepping = lookup::captionsAfterListClick(position - 1, List2->count());
-    Command1->setText(stepping.back);
-    Command2->setText(stepping.forward);
+    const int position = qMin(number, count);
+    Stepping = lookup::afterListClick(Stepping, position - 1, count);
+    writeStepping();
     showRecordAt(*this, position);
     colourItemValues();
 }
@@ -73,11 +89,13 @@ void Form2::Command2_Click()
     if (!BookOpen)
         return;
     const int position = shownRecord(*this) + 1;
-    if (Command2->text() == captions::forward() && position >= 1 && position <= List2->count()) {
-        Command1->setText(captions::back());
+    const int count = steppedRecords().size();
+    if (!Stepping.forwardStopped && position >= 1 && position <= count) {
+        Stepping.backStopped = false;
         showRecordAt(*this, position);
         colourItemValues();
     }
-    if (shownRecord(*this) >= List2->count())
-        Command2->setText(captions::stop());
+    if (shownRecord(*this) >= count)
+        Stepping.forwardStopped = true;
+    writeStepping();
 }

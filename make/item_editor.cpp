@@ -34,13 +34,13 @@ void Form2::Text1_Change(int index)
 void Form2::Text2_Change()
 {
     const QString name = Text2->text();
-    if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {
+    if (captions::namesNoBook(name)) {
         colors::setBackColor(Text2, colors::kGreen);
         return;
     }
     colors::setBackColor(Text2, colors::kWhite);
     colors::setBackColor(Command3, colors::kNextButton);
-    Command3->setText(captions::save());
+    setBookToSave(true);
     if (ScreenMode == Screen::Make)
         DirtyFlag = true;
 }

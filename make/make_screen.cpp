@@ -38,7 +38,7 @@ void Form2::ShowMakeScreen()
     for (QLineEdit *major : Text1)
         major->setEnabled(true);
     ShowBookFields();
-    Command3->setText(captions::save());
+    setBookToSave(true);
     Command4->setText(QStringLiteral("図鑑の修正"));
     ScreenMode = Screen::Make;
 
@@ -80,7 +80,7 @@ void Form2::connectMake()
     new EventHook(Text2, [name = Text2](QEvent *event) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
             QTimer::singleShot(0, name, [name] {
-                if (name->text() == QStringLiteral("図鑑の名前"))
+                if (name->text() == captions::namePlaceholder())
                     name->selectAll();
             });
         return false;

@@ -19,10 +19,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
+void Form2::setBookToSave(bool toSave)
+{
+    BookToSave = toSave;
+    Command3->setText(toSave ? captions::save() : captions::registered());
+}
+
 void Form2::saveBook()
 {
     const QString name = Text2->text();
-    if (name.isEmpty() || name == QStringLiteral("図鑑の名前")) {
+    if (captions::namesNoBook(name)) {
         messages::show(this, QStringLiteral("図鑑の名前を入力してください"), QStringLiteral("図鑑名入力メッセージ"),
                        QMessageBox::Information);
         Text2->setFocus();
@@ -79,14 +85,14 @@ void Form2::saveBook()
         tellBookChanged(bookmessages::saveTitle(), kept, false);
         return;
     }
-    if (Command3->text() == captions::save()) {
+    if (BookToSave) {
         const QString recordsFolder = book.recordsFolder();
         book.moveTo(path);
         if (!carryRecordPictures(recordsFolder) || !WriteBook())
             return;
         DirtyFlag = false;
     }
-    Command3->setText(captions::registered());
+    setBookToSave(false);
     colors::setBackColor(Command3, colors::buttonFace());
     Label18->setText(QStringLiteral("画像の登録が完了しました。"));
     colors::setBackColor(Command4, colors::kNextButton);

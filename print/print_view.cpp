@@ -4,7 +4,6 @@
 
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
-#include "platform/trigger_label.h"
 #include "platform/twips.h"
 #include "print/print_fit.h"
 #include "print/print_view_window.h"
@@ -13,11 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-void Form2::connectPrint()
-{
-    connect(Label27, &TriggerLabel::captionChanged, this, &Form2::Label27_Change);
-}
 
 void Form2::connectPrintPage()
 {
@@ -28,8 +22,11 @@ void Form2::ShowPrintView()
 {
     // The view takes the note of the help panel's enlarged picture page.
     ensureHelpPanel();
-    if (!frmGR)
-        frmGR = new PrintView(Label27, this);
+    if (!frmGR) {
+        auto *view = new PrintView(this);
+        connect(view, &PrintView::printRequested, this, &Form2::printRequested);
+        frmGR = view;
+    }
     auto *view = static_cast<PrintView *>(frmGR.data());
     view->show();
     view->raise();

@@ -5,7 +5,6 @@
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
-#include "platform/trigger_label.h"
 #include "platform/twips.h"
 #include "print/print_fit.h"
 
@@ -41,8 +40,8 @@ void ButtonLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-PrintView::PrintView(TriggerLabel *printRequest, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_printRequest(printRequest)
+PrintView::PrintView(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmGR"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -121,7 +120,7 @@ void PrintView::showButtonLabels()
 
 void PrintView::Label2_Click()
 {
-    m_printRequest->setCaption(QStringLiteral("NO"));
+    emit printRequested(false);
     close();
 }
 
@@ -136,7 +135,7 @@ void PrintView::Label3_Click()
         label->hide();
     }
     Text1->clearFocus();
-    m_printRequest->setCaption(QStringLiteral("PRINT"));
+    emit printRequested(true);
 }
 
 // The picture grows (up to a bound no screen reaches) and shrinks; the window

@@ -1,7 +1,7 @@
 #pragma once
 // The print view frmGR: a window of its own that lays out the shown record's
 // picture, its name, comment and values and a note. The user zooms the
-// picture there, and asks the main window to print through its Label27.
+// picture there, and asks the main window to print it or not.
 
 #include <QLabel>
 #include <QSizeF>
@@ -10,7 +10,6 @@
 class ImageBox;
 class PictureBox;
 class QPlainTextEdit;
-class TriggerLabel;
 
 // A label used as a button: a left click on it is its click.
 class ButtonLabel : public QLabel {
@@ -28,9 +27,8 @@ protected:
 class PrintView : public QWidget {
     Q_OBJECT
 public:
-    // printRequest is the main window's Label27. The view deletes itself
-    // when it closes.
-    PrintView(TriggerLabel *printRequest, QWidget *parent);
+    // The view deletes itself when it closes.
+    explicit PrintView(QWidget *parent);
 
     ImageBox *Image1 = nullptr;        // the record's picture
     QLabel *Label1 = nullptr;          // name, comment and the ten values
@@ -56,8 +54,11 @@ public:
     void Label4_Click();
     void Label5_Click();
 
+signals:
+    // 印刷 (print) or キャンセル (not) was pressed; the main window prints.
+    void printRequested(bool print);
+
 private:
-    TriggerLabel *m_printRequest;
     QString m_pictureFile;
     // Kept unrounded, so that reducing after enlarging gives the former size.
     QSizeF m_pictureSize;

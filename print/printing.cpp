@@ -1,4 +1,4 @@
-// Printing the print view: Label27 carries the request from the view, the
+// Printing the print view when its 印刷 is pressed: the
 // view is captured without its button labels and printed on one page, on
 // the default printer or, without one, into a PDF file.
 
@@ -7,7 +7,6 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/replace_question.h"
-#include "platform/trigger_label.h"
 #include "print/capture.h"
 #include "print/print_job.h"
 #include "print/print_page.h"
@@ -52,18 +51,20 @@ bool printOnPrinter(QWidget *view, const QPrinterInfo &installed, const QImage &
 
 } // namespace
 
-void Form2::Label27_Change(const QString &caption)
+void Form2::printRequested(bool print)
 {
     auto *view = qobject_cast<PrintView *>(frmGR.data());
-    if (caption != QStringLiteral("PRINT") || !view)
+    if (!print || !view)
         return;
+    // Label27 says a print run is under way, as it always has.
+    Label27->setText(QStringLiteral("PRINT"));
     view->drawPictureForCapture(kCaptureScale);
     const QImage capture = CaptureFormClient(view, kCaptureScale);
     // The box takes the size of the window in logical pixels: the capture
     // has more pixels than that, for paper.
     view->Picture1->setPicture(capture, capture.deviceIndependentSize().toSize());
     const bool done = PrintCapturedView();
-    Label27->setCaption(QStringLiteral("NO"));
+    Label27->setText(QStringLiteral("NO"));
     // A page that could not be printed leaves the view as it was, zoom and
     // note too, to print again or to cancel.
     if (done)

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 
-#include "app/state_captions.h"
+#include "lookup/look_up_step.h"
 #include "platform/back_color.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,33 +23,28 @@ void Form2::List1_OLEDragDrop(const QStringList &files)
 {
     if (ScreenMode != Screen::Register)
         return;
-    if (Command5->text() == captions::openBook()) {
+    if (!BookButtonCloses) {
         messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("メッセージ"),
                        QMessageBox::Information);
         return;
     }
     // The form holds no image any more, so none can be registered by mistake.
     Picture1->clearPicture();
-    Text3->clear();
-    for (QLineEdit *box : {Text7, Text8, Text4}) {
-        box->clear();
+    registerStep->picturesDropped(!files.isEmpty());
+    for (QLineEdit *box : {Text7, Text8, Text4})
         colors::setBackColor(box, colors::kGreen);
-    }
-    for (QComboBox *combo : Combo1)
-        combo->setEditText(QString());
     greenItemValues();
     if (files.isEmpty())
         return;
     for (const QString &path : files)
         if (droppedfiles::hasImageEnding(path))
             List1->addItem(path);
-    Command3->setText(captions::newRecord());
     Label18->setText(QStringLiteral("リストから登録する画像をクリックしてください。"));
 }
 
 void Form2::AddPictures_Click()
 {
-    if (Command5->text() == captions::openBook()) {
+    if (!BookButtonCloses) {
         messages::show(this, QStringLiteral("登録する図鑑を開いてください"), QStringLiteral("メッセージ"),
                        QMessageBox::Information);
         return;
@@ -104,12 +98,11 @@ void Form2::List1_Click(int index)
 
 void Form2::RemoveListEntry(int index)
 {
-    delete List1->takeItem(index);
-    // On the Step 2 screen List2 is the book's record list, not a list of
-    // the entries shown: only the dropped file goes.
-    if (ScreenMode != Screen::Register) {
-        delete List2->takeItem(index);
-        delete List3->takeItem(index);
-    }
+    // On the Step 2 screen only the dropped file goes; on the Step 3 screen
+    // the step drops the listed record.
+    if (ScreenMode == Screen::LookUp)
+        lookUpStep->removeEntry(index);
+    else
+        delete List1->takeItem(index);
     Label21->setText(bookfile::dataCountCaption(List1->count()));
 }

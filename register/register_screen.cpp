@@ -32,7 +32,7 @@ void Form2::ShowRegisterScreen()
 {
     ensureStepControls();
     Command4->setEnabled(false);
-    Label6->setText(QStringLiteral("0"));
+    setShownRecord(0);
     Text6->hide();
     Command11->hide();
     Command10->hide();
@@ -54,7 +54,7 @@ void Form2::ShowRegisterScreen()
     Command5->show();
     registerStep->setUp();
     Command4->setText(QStringLiteral("キャンセル"));
-    Command5->setText(captions::openBook());
+    setBookButton(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18, AddPictures, GoToRecord})
         w->show();
     Label4->hide();

@@ -111,6 +111,19 @@ void RegisterStep::bookOpened()
     writeForm();
 }
 
+void RegisterStep::picturesDropped(bool carriedFiles)
+{
+    // The form is emptied, and what a press would write with it: until a
+    // picture is chosen from the list, a press registers nothing. Files
+    // dropped make the next press a new record's.
+    Entry waiting;
+    waiting.press = carriedFiles ? Press::New : m_entry.press;
+    waiting.pressable = m_entry.pressable;
+    waiting.record = m_entry.record;
+    m_entry = waiting;
+    writeForm();
+}
+
 void RegisterStep::take(const QString &path, const QString &fileName)
 {
     m_entry.takenPicture = path;

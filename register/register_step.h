@@ -46,6 +46,9 @@ public:
     // A book opened on the screen: the form shows its last record's number,
     // ready for stepping, without values.
     void bookOpened();
+    // Something dropped on the list, or pictures added to it: the form is
+    // emptied, and with carriedFiles the next press registers a new record.
+    void picturesDropped(bool carriedFiles);
     // The picture at path, already shown, taken as the next new record: its
     // file name proposed, the name empty; comment and values stay, as a
     // person registering birds of one kind wants them.

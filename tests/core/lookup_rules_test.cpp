@@ -25,8 +25,8 @@ private slots:
     void matchingKeepsFileOrder();
     void searchLines_data();
     void searchLines();
-    void captionsAfterListClick_data();
-    void captionsAfterListClick();
+    void steppingAfterListClick_data();
+    void steppingAfterListClick();
 };
 
 void LookupRulesTest::lineMatches_data()
@@ -88,7 +88,7 @@ void LookupRulesTest::searchLines()
     QCOMPARE(lookup::searchLines(lines, text), found);
 }
 
-void LookupRulesTest::captionsAfterListClick_data()
+void LookupRulesTest::steppingAfterListClick_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
@@ -100,13 +100,14 @@ void LookupRulesTest::captionsAfterListClick_data()
     QTest::newRow("the last of three") << 2 << 3 << captions::back() << captions::stop();
 }
 
-void LookupRulesTest::captionsAfterListClick()
+void LookupRulesTest::steppingAfterListClick()
 {
     QFETCH(int, index);
     QFETCH(int, count);
-    const SteppingCaptions captions = lookup::captionsAfterListClick(index, count);
-    QTEST(captions.back, "back");
-    QTEST(captions.forward, "forward");
+    const RecordStepping stepping = lookup::afterListClick({7, false, false}, index, count);
+    QTEST(stepping.backCaption(), "back");
+    QTEST(stepping.forwardCaption(), "forward");
+    QCOMPARE(stepping.shown, 7);
 }
 
 QTEST_GUILESS_MAIN(LookupRulesTest)

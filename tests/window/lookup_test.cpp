@@ -159,6 +159,7 @@ private slots:
     void searchAppendsMatches_data();
     void searchAppendsMatches();
     void searchTwiceListsTwice();
+    void listEditModeDropsAnEntryForGood();
     void searchAfterPicksChoosesFromTheBase();
     void searchMessages();
     void clickShowsTheRecord();
@@ -471,6 +472,27 @@ void LookupTest::searchTwiceListsTwice()
     VERIFY_DIALOGS(dialogs);
     QCOMPARE(entries(w.List1), names({2, 2}));
     QCOMPARE(entries(w.List3), lines({2, 2}));
+}
+
+// In list edit mode a click drops the entry; what is listed next follows
+// from the list that is left, and a click on a name shows that name's record.
+void LookupTest::listEditModeDropsAnEntryForGood()
+{
+    BirdBook book;
+    DialogAnswerer dialogs;
+    Form2 w;
+    openOnLookUp(w, dialogs, book);
+    search(w, "*");
+    chooseMenu(&w, "LEON");
+    clickName(w, 0);
+    chooseMenu(&w, "LEOFF");
+    QCOMPARE(entries(w.List1), kNames.mid(1));
+    QCOMPARE(namesOfLines(w.List3), kNames.mid(1));
+    search(w, "ルリ");
+    QCOMPARE(entries(w.List1), kNames.mid(1) + names({2}));
+    clickName(w, 0);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(labelText(&w, "Label8"), kNames.at(1));
 }
 
 void LookupTest::searchAfterPicksChoosesFromTheBase()

@@ -11,7 +11,6 @@
 #include "support/window_driver.h"
 
 #include "platform/picture_box.h"
-#include "platform/trigger_label.h"
 
 #include <QApplication>
 #include <QLabel>

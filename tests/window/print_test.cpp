@@ -9,7 +9,6 @@
 
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
-#include "platform/trigger_label.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -281,12 +280,9 @@ void PrintTest::cancelClosesWithoutPrinting()
     Form2 w;
     showRecord(w, dialogs, 0);
     click(&w, "Command3");
-    QStringList requests;
-    connect(w.Label27, &TriggerLabel::captionChanged, [&](const QString &caption) { requests << caption; });
     click(view(w), "Label2");
     QTRY_VERIFY(!w.frmGR);
     VERIFY_DIALOGS(dialogs);   // no dialog to print to a file
-    QCOMPARE(requests, QStringList{"NO"});
     QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
 }
 
@@ -315,8 +311,6 @@ void PrintTest::printsOnePage()
     click(&w, option);
     QVERIFY(control<QRadioButton>(&w, option)->isChecked());
     click(&w, "Command8");
-    QStringList requests;
-    connect(w.Label27, &TriggerLabel::captionChanged, [&](const QString &caption) { requests << caption; });
     dialogs.choose(pdf);
     click(view(w), "Label3");
     VERIFY_DIALOGS(dialogs);
@@ -324,9 +318,6 @@ void PrintTest::printsOnePage()
     const SeenDialog &asked = dialogs.seen.at(1);
     QVERIFY(asked.save);
     QCOMPARE(asked.filters, QStringList{"PDF ファイル(*.pdf) (*.pdf)"});
-    // "PRINT" ran the printing, which set "NO" again from inside it.
-    QCOMPARE(requests.size(), 2);
-    QVERIFY(requests.contains("PRINT"));
     QCOMPARE(w.Label27->text(), QStringLiteral("NO"));
     QTRY_VERIFY(!w.frmGR);
     const QByteArray bytes = readFile(pdf);

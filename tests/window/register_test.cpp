@@ -245,6 +245,13 @@ void RegisterTest::dropWithoutFilesOnlyEmptiesTheForm()
     QCOMPARE(caption(&w, "Command3"), captions::correctRecord());
     QCOMPARE(w.List1->count(), 0);
     VERIFY_DIALOGS(*dialogs);
+    // What was typed before the drop went with the form: the press writes nothing.
+    const QByteArray before = readFile(w.book.path());
+    dialogs->press(QMessageBox::Ok);
+    click(&w, "Command3");
+    VERIFY_DIALOGS(*dialogs);
+    QCOMPARE(dialogs->seen.last().text, QStringLiteral("登録するものがありません"));
+    QCOMPARE(readFile(w.book.path()), before);
 }
 
 void RegisterTest::takingProposesTheNextNumber()
