@@ -11,6 +11,7 @@
 // (DirtyFlag, BookFolder) and the open book, Book; a name of our own is
 // camelCase (runGuarded, bookRead, registerRecord).
 
+#include "app/help_panel_state.h"
 #include "app/recent_list.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
@@ -24,8 +25,7 @@
 #include <array>
 #include <functional>
 
-class ComparePage;
-class GalleryModel;
+class HelpPanel;
 class ImageBox;
 class PictureBox;
 class LookUpStep;
@@ -36,14 +36,10 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QSpinBox;
-class QTabBar;
 class QToolButton;
 
 class Form2 : public QMainWindow {
@@ -137,45 +133,6 @@ public:
     QFrame *Line3 = nullptr;
     QLabel *Label24 = nullptr;                        // hidden: the heading of the running HTML export
     QLabel *Label27 = nullptr;                        // hidden: "PRINT" while printing, else "NO"
-
-    // ---- Controls of the help and extension panel (made in help/) ----
-    // Made the first time they are needed, the tab strip and the guide by
-    // ensureHelpGuide(), each other page by ensureHelpPage(): until then
-    // these pointers are null.
-    QTabBar *TabStrip1 = nullptr;
-    QGroupBox *Frame101 = nullptr, *Frame2 = nullptr, *Frame301 = nullptr, *Frame5 = nullptr;
-    // HTML export page
-    QLabel *Label101 = nullptr, *Label301 = nullptr, *Label401 = nullptr, *Label501 = nullptr;
-    QLabel *Label14 = nullptr, *Label15 = nullptr;
-    std::array<QLabel *, 7> Label201{};
-    QLineEdit *Text101 = nullptr;
-    QComboBox *Combo101 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-    QPushButton *Command101 = nullptr, *Command102 = nullptr;
-    QPushButton *Command103 = nullptr;   // the booklet PDF
-    QLabel *ExportStatus = nullptr;      // what the last export wrote, and where
-    ImageBox *Image3 = nullptr;
-    // enlarged picture and printing page
-    ImageBox *Image2 = nullptr;
-    QGroupBox *Frame4 = nullptr;
-    QRadioButton *Option10 = nullptr, *Option11 = nullptr;
-    QPushButton *Command8 = nullptr, *Command9 = nullptr;
-    QPlainTextEdit *Text5 = nullptr;
-    // image page
-    ImageBox *Image9 = nullptr;
-    PictureBox *Picture2 = nullptr;
-    QLabel *Label17 = nullptr, *Label26 = nullptr;
-    // operation guide
-    QLabel *Label16 = nullptr, *Label502 = nullptr, *Label503 = nullptr, *Label504 = nullptr;
-    QPlainTextEdit *Text501 = nullptr;
-    QPushButton *Command13 = nullptr;
-    // gallery: a thumbnail of each entry of List1, row for row
-    QGroupBox *GalleryFrame = nullptr;
-    QListView *Gallery = nullptr;
-    GalleryModel *galleryModel = nullptr;
-    // comparison: the listed records side by side (CompareFrame, CompareTable)
-    ComparePage *comparePage = nullptr;
 
     // ---- Menus ----
     QMenu *wdo = nullptr, *menD = nullptr, *LED = nullptr, *MyPopMe = nullptr, *doing = nullptr;
@@ -364,18 +321,11 @@ public:
     void printRequested(bool print);
 
     // ==== help/: the help panel and its pages ====
-    // Builds the panel's controls and connects them, once: the panel is
-    // hidden at start, so the start screen does not wait for it. Every
-    // handler that uses a control of the panel calls this first.
-    void ensureHelpPanel();
-    // Builds the tab strip and the guide only: the panel first opens on the
-    // guide, and shows sooner without the pages it hides.
-    void ensureHelpGuide();
-    // Builds the page of a tab (index of TabStrip1), and the guide.
-    void ensureHelpPage(int tab);
+    // The panel, made the first time it is needed (the start waits for none
+    // of it), with the step screens' controls its pages use.
+    HelpPanel &helpPanel();
     void ToggleHelpPanel();
     void setHelpPanelShown(bool shown);
-    void TabStrip1_Click(int index);
     void Image1_Click();
     // HTML export page
     void Command101_Click();
@@ -387,22 +337,15 @@ public:
     bool recordsListedForExport();
     // Writes the page with heading (a line of HTML) and opens it in the browser.
     void exportHtml(const QString &heading);
-    // Says on the export page that kind of file was written at path; an
-    // empty path clears the line.
-    void showExportStatus(const QString &kind, const QString &path);
     void WriteHtmlFile(const QString &heading);
     void BuildHtmlTables();
     // enlarged picture and printing page
     void ShowEnlargedPicture();
-    void Command9_Click();
     // image page
     void Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition);
     void cop_Click();
     void gh_Click();
     void gcr_Click();
-    void Picture2_Change();
-    // operation guide
-    void Command13_Click();
     // gallery: a click on a picture (or Enter on it) does what a click on
     // its entry of List1 does.
     void Gallery_Click(int row);
@@ -434,23 +377,15 @@ private:
     void connectMake();
     void connectRegister();
     void connectLookUp();
-    void connectPrintPage();   // the help panel's print button
-    void createHelpPanel(QWidget *client);   // the tab strip and the guide
-    void createExportPage(QWidget *client);
-    void createEnlargedPage(QWidget *client);
-    void createImagePage(QWidget *client);
     // connectHelp() connects, at start, what leads into the panel;
-    // connectHelpPanel(), and ensureHelpPage() with connectImagePage(),
-    // connectPrintPage() and connectGallery(), once they are built, the
-    // panel's own controls.
+    // connectHelpPage() a page's controls as the page is made.
     void connectHelp();
-    void connectHelpPanel();
-    void connectImagePage();
-    void createGalleryPage(QWidget *client);
+    void connectHelpPage(helppanel::Tab tab);
     void connectGallery();
 
     // Where every control lies, inside the window's scroll area.
     QWidget *m_client = nullptr;
+    HelpPanel *m_helpPanel = nullptr;
     int m_widthTwips = 0;
     // The person agreed to end the run: the close event asks nothing more.
     bool m_closeAgreed = false;

@@ -5,6 +5,7 @@
 #include "bench/steps.h"
 #include "support/dialog_answerer.h"
 #include "support/file_bytes.h"
+#include "support/gallery_of.h"
 #include "support/find_control.h"
 
 #include "app/main_window.h"
@@ -54,6 +55,7 @@
 
 using testsupport::DialogAnswerer;
 using testsupport::control;
+using testsupport::galleryModel;
 
 namespace bench {
 namespace {
@@ -563,7 +565,7 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
             return false;
         const QRegion region = static_cast<QPaintEvent *>(event)->region();
         for (const int row : rowsOnScreen(gallery))
-            if (w->galleryModel->thumbnailShown(row)
+            if (galleryModel(w.get())->thumbnailShown(row)
                 && region.intersects(gallery->visualRect(gallery->model()->index(row, 0))))
                 paintedRows.insert(row);
         return false;
@@ -582,7 +584,7 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
                 QMetaObject::invokeMethod(&loop, check, Qt::QueuedConnection);
             return false;
         });
-        QObject::connect(w->galleryModel, &GalleryModel::thumbnailsMade, &loop, check);
+        QObject::connect(galleryModel(w.get()), &GalleryModel::thumbnailsMade, &loop, check);
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         QTimer::singleShot(0, &loop, check);
         loop.exec();
@@ -594,10 +596,10 @@ GalleryRun showGallery(const BenchBook &book, bool untilAll)
     run.firstRows = rowsOnScreen(gallery);
     expect(firstScreenShown(), "the gallery's first screen did not show");
     if (untilAll)
-        waitUntil([&] { return w->galleryModel->thumbnailsReady(); }, 120'000);
+        waitUntil([&] { return galleryModel(w.get())->thumbnailsReady(); }, 120'000);
     run.allMs = clock.nsecsElapsed() / 1e6;
     ticker.stop();
-    expect(!untilAll || w->galleryModel->thumbnailsReady(), "the gallery's thumbnails did not all come");
+    expect(!untilAll || galleryModel(w.get())->thumbnailsReady(), "the gallery's thumbnails did not all come");
     return run;
 }
 

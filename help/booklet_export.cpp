@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 
+#include "help/export_page.h"
+#include "help/help_panel.h"
 #include "help/booklet_pdf.h"
 #include "platform/disk_file.h"
 #include "platform/folder_pictures.h"
@@ -35,12 +37,12 @@ void tellBookletNotWritten(QWidget *parent, const QString &path, const QString &
 
 void Form2::Command103_Click()
 {
-    ensureHelpPanel();
+    ExportPage &page = helpPanel().exportPage();
     if (!recordsListedForExport())
         return;
     booklet::Booklet book;
     book.bookName = Text2->text();
-    book.title = Text101->text().isEmpty() ? book.bookName : Text101->text();
+    book.title = page.Text101->text().isEmpty() ? book.bookName : page.Text101->text();
     book.notFound = Image5->picture();
 
     QString folder = this->book.folder();
@@ -78,11 +80,11 @@ void Form2::Command103_Click()
     // A cancelled booklet is dropped with the unfinished file; the old one stays.
     if (outcome == booklet::Outcome::Cancelled)
         return;
-    showExportStatus({}, {});
+    page.showExportStatus({}, {});
     if (outcome == booklet::Outcome::Failed)
         tellBookletNotWritten(this, path, QStringLiteral("PDF を作れません"));
     else if (!file.commit())
         tellBookletNotWritten(this, path, file.errorString());
     else
-        showExportStatus(QStringLiteral("PDFファイル"), path);
+        page.showExportStatus(QStringLiteral("PDFファイル"), path);
 }

@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 
+#include "help/enlarged_page.h"
+#include "help/help_panel.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -11,7 +13,7 @@
 
 void Form2::ShowEnlargedPicture()
 {
-    ensureHelpPanel();
+    ImageBox *Image2 = helpPanel().enlargedPage().Image2;
     Image2->setPicture(Picture1->picture());
     const QSize size = printfit::viewPicture(Picture1->widthTwips(), Picture1->heightTwips(),
                                              twips::width(Image1), twips::height(Image1));

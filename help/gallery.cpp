@@ -6,54 +6,25 @@
 
 #include "app/main_window.h"
 
-#include "app/help_panel_state.h"
-#include "book/book_lines.h"
 #include "help/gallery_model.h"
+#include "help/gallery_page.h"
+#include "help/help_panel.h"
 #include "lookup/look_up_step.h"
-#include "platform/controls.h"
 #include "platform/event_hook.h"
-#include "platform/folder_pictures.h"
-#include "platform/image_box.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
 #include <QTimer>
 
-using controls::make;
-
-void Form2::createGalleryPage(QWidget *client)
-{
-    GalleryFrame = make<QGroupBox>(client, "GalleryFrame", 8400, 720, 7335, 8535);
-    const int side = thumbnailcache::pixels(thumbnailcache::Size::Normal);
-    // Room for a name of two lines under each picture.
-    const QSize grid(side + 24, side + 2 * GalleryFrame->fontMetrics().lineSpacing() + 12);
-    const auto size = devicePixelRatioF() > 1 ? thumbnailcache::Size::Large : thumbnailcache::Size::Normal;
-    galleryModel = new GalleryModel([this] { return Image5->picture(); }, size, this);
-    Gallery = make<QListView>(GalleryFrame, "Gallery", 120, 240, 7095, 8175);
-    Gallery->setViewMode(QListView::IconMode);
-    Gallery->setMovement(QListView::Static);
-    Gallery->setResizeMode(QListView::Adjust);
-    Gallery->setUniformItemSizes(true);
-    Gallery->setWordWrap(true);
-    Gallery->setDragDropMode(QAbstractItemView::NoDragDrop);
-    Gallery->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Gallery->setSelectionMode(QAbstractItemView::SingleSelection);
-    Gallery->setIconSize(QSize(side, side));
-    Gallery->setGridSize(grid);
-    Gallery->setModel(galleryModel);
-    refreshGallery();
-    galleryModel->setActive(TabStrip1->currentIndex() == helppanel::kGalleryTab);
-    GalleryFrame->hide();
-}
-
 void Form2::connectGallery()
 {
+    QListView *Gallery = m_helpPanel->galleryPage().Gallery;
+    GalleryModel *model = m_helpPanel->galleryPage().model;
     connect(Gallery, &QListView::clicked, this, [this](const QModelIndex &index) { Gallery_Click(index.row()); });
     // Enter shows the picture the arrow keys moved to; a double-click is
     // not taken for a second click.
-    new EventHook(Gallery, [this](QEvent *event) {
+    new EventHook(Gallery, [this, Gallery](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -64,7 +35,7 @@ void Form2::connectGallery()
     });
     // The entry chosen in List1 is the picture chosen here.
     connect(List1, &QListWidget::currentRowChanged, this,
-            [this](int row) { Gallery->setCurrentIndex(galleryModel->index(row, 0)); });
+            [Gallery, model](int row) { Gallery->setCurrentIndex(model->index(row, 0)); });
     // The gallery shows what is listed: on the look-up screen what the step
     // lists, on Step 2 the dropped files of List1, refreshed once after each
     // event that changed its rows, however many it changed.
@@ -81,10 +52,14 @@ void Form2::connectGallery()
     connect(list, &QAbstractItemModel::rowsRemoved, listChanged, qOverload<>(&QTimer::start));
     connect(list, &QAbstractItemModel::modelReset, listChanged, qOverload<>(&QTimer::start));
     connect(list, &QAbstractItemModel::dataChanged, listChanged, qOverload<>(&QTimer::start));
+    refreshGallery();
 }
 
 void Form2::refreshGallery()
 {
+    if (!m_helpPanel || !m_helpPanel->hasPage(helppanel::kGalleryTab))
+        return;
+    const GalleryPage &page = m_helpPanel->galleryPage();
     QStringList names = listLines(List1);
     QStringList paths;
     switch (ScreenMode) {
@@ -107,9 +82,9 @@ void Form2::refreshGallery()
         paths = QStringList(names.size(), QString());
         break;
     }
-    galleryModel->setEntries(names, paths);
+    page.model->setEntries(names, paths);
     // The entry chosen in List1 stays the picture chosen here.
-    Gallery->setCurrentIndex(galleryModel->index(List1->currentRow(), 0));
+    page.Gallery->setCurrentIndex(page.model->index(List1->currentRow(), 0));
 }
 
 void Form2::Gallery_Click(int row)

@@ -1,208 +1,133 @@
-// Opening and closing the help and extension panel, and the tab strip that
-// chooses its page. Once built, the panel stays, to the right of the narrow
-// window: widening the window shows it.
+#include "help/help_panel.h"
 
-#include "app/main_window.h"
-
-#include "app/help_panel_state.h"
 #include "help/compare_page.h"
+#include "help/enlarged_page.h"
+#include "help/export_page.h"
 #include "help/gallery_model.h"
-#include "lookup/look_up_step.h"
-#include "book/book_text.h"
-#include "platform/image_box.h"
-#include "platform/picture_box.h"
-#include "platform/plain_text.h"
-#include "platform/twips.h"
-#include "platform/value_guard.h"
+#include "help/gallery_page.h"
+#include "help/guide_page.h"
+#include "help/image_page_view.h"
+#include "platform/controls.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 
-namespace {
+using namespace helppanel;
 
-using helppanel::kNarrowWidth;
-using helppanel::kWideWidth;
-using helppanel::Tab;
-using helppanel::kExportTab;
-using helppanel::kEnlargedTab;
-using helppanel::kImageTab;
-using helppanel::kGuideTab;
-using helppanel::kGalleryTab;
-using helppanel::kCompareTab;
-
-} // namespace
-
-void Form2::connectHelp()
+HelpPanel::HelpPanel(QWidget *client, std::function<QImage()> notFound)
+    : QObject(client), m_client(client), m_notFound(std::move(notFound))
 {
-    connect(Command7, &QPushButton::clicked, this, &Form2::ToggleHelpPanel);
-    connect(ho, &QAction::triggered, this, &Form2::ToggleHelpPanel);
-    connect(Image1, &ImageBox::clicked, this, &Form2::Image1_Click);
-    // The image page's pop-up menu.
-    connect(cop, &QAction::triggered, this, &Form2::cop_Click);
-    connect(gh, &QAction::triggered, this, &Form2::gh_Click);
-    connect(gcr, &QAction::triggered, this, &Form2::gcr_Click);
-}
-
-void Form2::ensureHelpGuide()
-{
-    // The panel's pages show and change the step screens' controls.
-    ensureStepControls();
-    if (TabStrip1)
-        return;
-    createHelpPanel(m_client);
-    connectHelpPanel();
-    // A control made on a window already shown waits hidden until told;
-    // the guide stays hidden until its tab is chosen.
+    TabStrip1 = controls::make<QTabBar>(client, "TabStrip1", 8280, 120, 7575, 480);
+    for (const char *tab : {"HTML書出しのHELP", "画像拡大表示と印刷", "画像処理画面", "操作ガイド", "写真一覧", "くらべる"})
+        TabStrip1->addTab(QString::fromUtf8(tab));
+    TabStrip1->setExpanding(true);
+    // Six captions in full across the panel, without scroll arrows.
+    TabStrip1->setFont(controls::pointFont(client->font(), 8));
+    TabStrip1->setUsesScrollButtons(false);
+    m_guide = std::make_unique<GuidePage>(client);
+    TabStrip1->setCurrentIndex(kGuideTab);
+    // Also runs when code chooses a tab.
+    connect(TabStrip1, &QTabBar::currentChanged, this, &HelpPanel::showPage);
+    // A control made on a window already shown waits hidden until told; the
+    // guide stays hidden until its tab is chosen.
     TabStrip1->show();
 }
 
-void Form2::ensureHelpPanel()
-{
-    for (const Tab tab : {kExportTab, kEnlargedTab, kImageTab, kGalleryTab, kCompareTab})
-        ensureHelpPage(tab);
-}
+HelpPanel::~HelpPanel() = default;
 
-void Form2::ensureHelpPage(int tab)
+ExportPage &HelpPanel::exportPage()
 {
-    ensureHelpGuide();
-    if (tab == kExportTab && !Frame101) {
-        createExportPage(m_client);
-        connect(Command101, &QPushButton::clicked, this, &Form2::Command101_Click);
-        connect(Command102, &QPushButton::clicked, this, &Form2::Command102_Click);
-        connect(Command103, &QPushButton::clicked, this, &Form2::Command103_Click);
-        // The title and the font size go only into the page: commas stay, and
-        // what a Linux input method types is folded as in the book.
-        keepTextAs(Text101, booktext::foldTypedForms);
-        keepTextAs(Combo101->lineEdit(), booktext::foldTypedForms);
-    } else if (tab == kEnlargedTab && !Frame2) {
-        createEnlargedPage(m_client);
-        connect(Command9, &QPushButton::clicked, this, &Form2::Command9_Click);
-        connectPrintPage();
-    } else if (tab == kImageTab && !Frame301) {
-        createImagePage(m_client);
-        connectImagePage();
-    } else if (tab == kGalleryTab && !GalleryFrame) {
-        createGalleryPage(m_client);
-        connectGallery();
-    } else if (tab == kCompareTab && !comparePage) {
-        comparePage = new ComparePage(m_client, [this] { return Image5->picture(); });
-        // A heading chosen is a name chosen in the list.
-        connect(comparePage, &ComparePage::recordChosen, this, &Form2::Gallery_Click);
-        connect(lookUpStep, &LookUpStep::resultChanged, this, &Form2::showComparison);
+    if (!m_export) {
+        m_export = std::make_unique<ExportPage>(m_client);
+        emit pageMade(kExportTab);
     }
+    return *m_export;
 }
 
-void Form2::connectHelpPanel()
+EnlargedPage &HelpPanel::enlargedPage()
 {
-    // Also runs when code selects a tab, which the panel relies on.
-    connect(TabStrip1, &QTabBar::currentChanged, this, &Form2::TabStrip1_Click);
-    connect(Command13, &QPushButton::clicked, this, &Form2::Command13_Click);
-}
-
-void Form2::ToggleHelpPanel()
-{
-    ensureHelpGuide();
-    // Whether the panel is shown decides whether this press closes it.
-    if (HelpPanelShown) {
-        setHelpPanelShown(false);
-        ho->setText(helppanel::openCaption());
-        setWindowWidthTwips(kNarrowWidth);
-        if (Image3)
-            Image3->hide();
-        HelpPanelOpen = false;
-    } else {
-        ho->setText(helppanel::closeCaption());
-        setHelpPanelShown(true);
-        setWindowWidthTwips(kWideWidth);
-        HelpPanelOpen = true;
+    if (!m_enlarged) {
+        m_enlarged = std::make_unique<EnlargedPage>(m_client);
+        emit pageMade(kEnlargedTab);
     }
-    // Selecting the tab that is already current shows no page by itself.
-    if (TabStrip1->currentIndex() == kGuideTab)
-        TabStrip1_Click(kGuideTab);
+    return *m_enlarged;
+}
+
+ImagePageView &HelpPanel::imagePage()
+{
+    if (!m_image) {
+        m_image = std::make_unique<ImagePageView>(m_client);
+        emit pageMade(kImageTab);
+    }
+    return *m_image;
+}
+
+GalleryPage &HelpPanel::galleryPage()
+{
+    if (!m_gallery) {
+        m_gallery = std::make_unique<GalleryPage>(m_client, m_notFound);
+        m_gallery->model->setActive(TabStrip1->currentIndex() == kGalleryTab);
+        emit pageMade(kGalleryTab);
+    }
+    return *m_gallery;
+}
+
+ComparePage &HelpPanel::comparePage()
+{
+    if (!m_compare) {
+        m_compare = new ComparePage(m_client, m_notFound);
+        emit pageMade(kCompareTab);
+    }
+    return *m_compare;
+}
+
+bool HelpPanel::hasPage(Tab tab) const
+{
+    return frameOf(tab) != nullptr;
+}
+
+QGroupBox *HelpPanel::frameOf(Tab tab) const
+{
+    switch (tab) {
+    case kExportTab: return m_export ? m_export->Frame101 : nullptr;
+    case kEnlargedTab: return m_enlarged ? m_enlarged->Frame2 : nullptr;
+    case kImageTab: return m_image ? m_image->Frame301 : nullptr;
+    case kGuideTab: return m_guide->Frame5;
+    case kGalleryTab: return m_gallery ? m_gallery->GalleryFrame : nullptr;
+    case kCompareTab: return m_compare ? m_compare->frame() : nullptr;
+    }
+    return nullptr;
+}
+
+void HelpPanel::choose(Tab tab)
+{
+    // Choosing the tab that is current already changes nothing by itself.
+    if (TabStrip1->currentIndex() == tab)
+        showPage(tab);
     else
-        TabStrip1->setCurrentIndex(kGuideTab);
+        TabStrip1->setCurrentIndex(tab);
 }
 
-void Form2::setHelpPanelShown(bool shown)
+void HelpPanel::showPage(int index)
 {
-    HelpPanelShown = shown;
-    Command7->setText(shown ? helppanel::closeCaption() : helppanel::openCaption());
-}
-
-void Form2::TabStrip1_Click(int index)
-{
-    ensureHelpPage(index);
-    const std::array<QGroupBox *, 6> pages{Frame101, Frame2, Frame301, Frame5, GalleryFrame,
-                                           comparePage ? comparePage->frame() : nullptr};
-    if (index < 0 || index >= int(pages.size()))
+    if (index < kExportTab || index > kCompareTab)
         return;
-    if (galleryModel)
-        galleryModel->setActive(index == kGalleryTab);
-    pages[index]->raise();
+    const auto tab = Tab(index);
+    switch (tab) {
+    case kExportTab: exportPage(); break;
+    case kEnlargedTab: enlargedPage(); break;
+    case kImageTab: imagePage(); break;
+    case kGuideTab: break;
+    case kGalleryTab: galleryPage(); break;
+    case kCompareTab: comparePage(); break;
+    }
+    if (m_gallery)
+        m_gallery->model->setActive(tab == kGalleryTab);
+    frameOf(tab)->raise();
     // Pages not made yet have nothing to hide.
-    for (int page = 0; page < int(pages.size()); ++page)
-        if (pages[page])
-            pages[page]->setVisible(page == index);
-    if (index == kImageTab) {
-        twips::setWidth(Image9, 5200);
-        twips::setHeight(Image9, 4000);
-        Image9->setPicture(Picture2->picture());
-    }
-}
-
-void Form2::Image1_Click()
-{
-    ensureHelpPanel();
-    setWindowWidthTwips(kWideWidth);
-    Frame2->show();
-    Frame2->raise();
-    ShowEnlargedPicture();
-    TabStrip1->setCurrentIndex(kEnlargedTab);
-    // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
-    setHelpPanelShown(true);
-}
-
-void Form2::Compare_Click()
-{
-    ensureHelpPage(kCompareTab);
-    setWindowWidthTwips(kWideWidth);
-    // ho and HelpPanelOpen stay as they were; the next toggle closes the panel.
-    setHelpPanelShown(true);
-    if (TabStrip1->currentIndex() == kCompareTab)
-        TabStrip1_Click(kCompareTab);
-    else
-        TabStrip1->setCurrentIndex(kCompareTab);
-    showComparison();
-}
-
-void Form2::showComparison()
-{
-    if (!comparePage || comparePage->frame()->isHidden())
-        return;
-    const QStringList lines = lookUpStep->listed();
-    const QStringList names = lookUpStep->names();
-    const QStringList marks = lookUpStep->marks();
-    const QStringList pictures = lookUpStep->picturePaths();
-    QList<ComparePage::Record> records;
-    for (int row = 0; row < lines.size(); ++row)
-        records << ComparePage::Record{lines.at(row), names.at(row), marks.at(row), pictures.at(row)};
-    comparePage->show(records, MajorName);
-}
-
-void Form2::showExportStatus(const QString &kind, const QString &path)
-{
-    if (path.isEmpty()) {
-        ExportStatus->clear();
-        ExportStatus->setToolTip({});
-        return;
-    }
-    const QString text = QStringLiteral("%1を書き出しました：%2").arg(kind, QDir::toNativeSeparators(path));
-    // One line: a long path loses its middle, and the whole shows on pointing.
-    ExportStatus->setText(ExportStatus->fontMetrics().elidedText(text, Qt::ElideMiddle, ExportStatus->width()));
-    ExportStatus->setToolTip(plaintext::tip(text));
+    for (int page = kExportTab; page <= kCompareTab; ++page)
+        if (QGroupBox *frame = frameOf(Tab(page)))
+            frame->setVisible(page == tab);
+    if (tab == kImageTab)
+        m_image->showPicture();
 }

@@ -3,6 +3,8 @@
 
 #include "app/main_window.h"
 
+#include "help/export_page.h"
+#include "help/help_panel.h"
 #include "book/cp932.h"
 #include "help/html_page.h"
 #include "platform/disk_file.h"
@@ -39,15 +41,15 @@ void tellNotWritten(QWidget *parent, const QString &path, const QString &reason)
 
 void Form2::Command101_Click()
 {
-    ensureHelpPanel();
-    if (Text101->text().isEmpty()) {
+    const ExportPage &page = helpPanel().exportPage();
+    if (page.Text101->text().isEmpty()) {
         messages::show(this, QStringLiteral("タイトルを入力してください"), QStringLiteral("タイトル入力メッセージ"),
                        QMessageBox::Information);
         return;
     }
     if (!recordsListedForExport())
         return;
-    exportHtml(htmlpage::headingLine(Combo101->currentText(), Text101->text()));
+    exportHtml(htmlpage::headingLine(page.Combo101->currentText(), page.Text101->text()));
     HtmlLaunchAllowed = true;
 }
 
@@ -61,7 +63,7 @@ bool Form2::recordsListedForExport()
                                        QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         runGuarded([this] {
-            Image3->show();
+            helpPanel().exportPage().Image3->show();
             ShowLookUpScreen();
         });
         HtmlLaunchAllowed = true;
@@ -71,20 +73,19 @@ bool Form2::recordsListedForExport()
 
 void Form2::Command102_Click()
 {
-    ensureHelpPanel();
-    Text101->clear();
+    helpPanel().exportPage().Text101->clear();
     Label24->clear();
 }
 
 void Form2::exportHtml(const QString &heading)
 {
-    ensureHelpPanel();
+    const ExportPage &page = helpPanel().exportPage();
     // Label24 shows the heading while the export runs, as it always has.
     Label24->setText(heading);
     WriteHtmlFile(heading);
     HtmlBody.clear();
     Label24->clear();
-    if (!HtmlLaunchAllowed || !Option1->isChecked())
+    if (!HtmlLaunchAllowed || !page.Option1->isChecked())
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(HtmlPath)))
         messages::show(this,
@@ -96,7 +97,7 @@ void Form2::exportHtml(const QString &heading)
 void Form2::WriteHtmlFile(const QString &heading)
 {
     CommonDialog1.CancelError = true;
-    CommonDialog1.FileName = Text101->text() + QStringLiteral(".html");
+    CommonDialog1.FileName = helpPanel().exportPage().Text101->text() + QStringLiteral(".html");
     CommonDialog1.DialogTitle = QStringLiteral("HTMLファイルに書き出す");
     CommonDialog1.Filter = QStringLiteral("htmlファイル(*.html;*.htm)|*.html;*.htm");
     if (CommonDialog1.ShowSave(this) == CommonDialog::kCancelError) {
@@ -127,12 +128,12 @@ void Form2::WriteHtmlFile(const QString &heading)
     }
     const QString error = diskfile::saveAtomically(HtmlPath, *bytes);
     if (!error.isEmpty()) {
-        showExportStatus({}, {});
+        helpPanel().exportPage().showExportStatus({}, {});
         tellNotWritten(this, HtmlPath, error);
         HtmlLaunchAllowed = false;
         return;
     }
-    showExportStatus(QStringLiteral("HTMLファイル"), HtmlPath);
+    helpPanel().exportPage().showExportStatus(QStringLiteral("HTMLファイル"), HtmlPath);
 }
 
 void Form2::BuildHtmlTables()

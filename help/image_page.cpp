@@ -4,13 +4,12 @@
 
 #include "app/main_window.h"
 
-#include "help/image_page_fit.h"
-#include "platform/image_box.h"
+#include "help/help_panel.h"
+#include "help/image_page_view.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/picture_file.h"
 #include "platform/replace_question.h"
-#include "platform/twips.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,12 +26,6 @@ const QString kPasteTitle = QStringLiteral("画像の貼り付け");
 
 } // namespace
 
-void Form2::connectImagePage()
-{
-    connect(Image9, &ImageBox::mousePressed, this, &Form2::Image9_MouseDown);
-    connect(Picture2, &PictureBox::pictureChanged, this, &Form2::Picture2_Change);
-}
-
 void Form2::Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPosition)
 {
     if (button == Qt::RightButton)
@@ -41,10 +34,9 @@ void Form2::Image9_MouseDown(Qt::MouseButton button, const QPoint &globalPositio
 
 void Form2::cop_Click()
 {
-    ensureHelpPanel();
     const QImage pasted = QGuiApplication::clipboard()->image();
     if (!pasted.isNull()) {
-        Picture2->setPicture(pasted);
+        helpPanel().imagePage().Picture2->setPicture(pasted);
         return;
     }
     // Files copied in the file manager are a list of their addresses: they
@@ -65,22 +57,13 @@ void Form2::cop_Click()
     });
 }
 
-void Form2::Picture2_Change()
-{
-    ensureHelpPanel();
-    const QSize size = imagepage::shownSize(Picture2->widthTwips(), Picture2->heightTwips());
-    twips::setWidth(Image9, size.width());
-    twips::setHeight(Image9, size.height());
-    Image9->setPicture(Picture2->picture());
-}
-
 void Form2::gh_Click()
 {
     // Setting up the Step 2 screen empties the lists and the classification
     // choices, so unsaved changes are asked about first.
     runGuarded([this] {
         ShowRegisterScreen();
-        ensureHelpPanel();
+        const PictureBox *Picture2 = helpPanel().imagePage().Picture2;
         if (!Picture2->hasPicture()) {
             messages::show(this, QStringLiteral("保存する画像がありません。"), kSaveTitle, QMessageBox::Information);
             return;
@@ -107,8 +90,5 @@ void Form2::gh_Click()
 
 void Form2::gcr_Click()
 {
-    ensureHelpPanel();
-    Picture2->clearPicture();
-    twips::setWidth(Image9, 3600);
-    twips::setHeight(Image9, 2600);
+    helpPanel().imagePage().clearPicture();
 }

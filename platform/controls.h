@@ -37,6 +37,15 @@ inline QLabel *label(QWidget *parent, const QString &name, const QString &captio
     return l;
 }
 
+// A label of text to read, from its top left.
+inline QLabel *textLabel(QWidget *parent, const QString &name, const QString &text,
+                         int left, int top, int width, int height)
+{
+    QLabel *l = label(parent, name, text, left, top, width, height);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 // base at the given point size.
 inline QFont pointFont(const QFont &base, double points, bool bold = false)
 {

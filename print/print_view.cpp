@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 
+#include "help/enlarged_page.h"
+#include "help/help_panel.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -13,15 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void Form2::connectPrintPage()
-{
-    connect(Command8, &QPushButton::clicked, this, &Form2::ShowPrintView);
-}
-
 void Form2::ShowPrintView()
 {
     // The view takes the note of the help panel's enlarged picture page.
-    ensureHelpPanel();
     if (!frmGR) {
         auto *view = new PrintView(this);
         connect(view, &PrintView::printRequested, this, &Form2::printRequested);
@@ -38,7 +34,7 @@ void Form2::ShowPrintView()
     for (QComboBox *value : Combo1)
         values += QStringLiteral("\r\n") + value->currentText();
     view->Label1->setText(Text8->text() + QStringLiteral(" : ") + Text4->text() + values);
-    view->Text1->setPlainText(Text5->toPlainText());
+    view->Text1->setPlainText(helpPanel().enlargedPage().Text5->toPlainText());
     view->setPictureSize(printfit::viewPicture(Picture1->widthTwips(), Picture1->heightTwips(),
                                                twips::width(Image1), twips::height(Image1)));
     if (HelpPanelOpen)

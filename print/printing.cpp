@@ -4,6 +4,8 @@
 
 #include "app/main_window.h"
 
+#include "help/enlarged_page.h"
+#include "help/help_panel.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "platform/replace_question.h"
@@ -75,14 +77,14 @@ void Form2::printRequested(bool print)
 
 bool Form2::PrintCapturedView()
 {
-    ensureHelpPanel();
     auto *view = qobject_cast<PrintView *>(frmGR.data());
     if (!view)
         return true;
+    const EnlargedPage &page = helpPanel().enlargedPage();
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    if (Option11->isChecked())
+    if (page.Option11->isChecked())
         orientation = QPageLayout::Landscape;
-    if (Option10->isChecked())
+    if (page.Option10->isChecked())
         orientation = QPageLayout::Portrait;
     const QImage capture = view->Picture1->picture();
     const QSize size(view->Picture1->widthTwips(), view->Picture1->heightTwips());

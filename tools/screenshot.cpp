@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/program_look.h"
-#include "help/gallery_model.h"
+#include "support/gallery_of.h"
 #include "support/dialog_answerer.h"
 #include "support/window_driver.h"
 
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
 
     // The gallery beside the sieve: the seashore birds' pictures.
     clickTab(&window, QStringLiteral("TabStrip1"), 4);
-    if (!QTest::qWaitFor([&window] { return window.galleryModel->thumbnailsReady(); }, 10000))
+    if (!QTest::qWaitFor([&window] { return galleryModel(&window)->thumbnailsReady(); }, 10000))
         qFatal("the gallery's thumbnails did not come");
     shoot(window, out.filePath(QStringLiteral("gallery.png")));
 

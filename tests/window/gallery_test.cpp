@@ -6,6 +6,7 @@
 
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
+#include "support/gallery_of.h"
 #include "support/window_driver.h"
 
 #include "help/gallery_model.h"
@@ -56,13 +57,13 @@ QString fileOnDisk(const Bird &bird)
 
 QString galleryName(Form2 &w, int row)
 {
-    return w.galleryModel->index(row, 0).data(Qt::DisplayRole).toString();
+    return galleryModel(&w)->index(row, 0).data(Qt::DisplayRole).toString();
 }
 
 QImage thumbnailOf(Form2 &w, int row)
 {
     // As large as the gallery shows it.
-    return w.galleryModel->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(128, 128).toImage();
+    return galleryModel(&w)->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(128, 128).toImage();
 }
 
 bool near(const QColor &a, const QColor &b)
@@ -140,8 +141,8 @@ const Bird &GalleryTest::birdNamed(const QString &name) const
 
 void GalleryTest::verifyGalleryMatchesList(Form2 &w)
 {
-    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
-    QCOMPARE(w.galleryModel->rowCount(), w.List1->count());
+    QTRY_VERIFY(galleryModel(&w)->thumbnailsReady());
+    QCOMPARE(galleryModel(&w)->rowCount(), w.List1->count());
     for (int row = 0; row < w.List1->count(); ++row) {
         const QString name = w.List1->item(row)->text();
         QCOMPARE(galleryName(w, row), name);
@@ -171,14 +172,14 @@ void GalleryTest::aClickOnAPictureShowsItsRecord()
     QCOMPARE(thumbnailOf(w, 3), thumbnailOf(w, 4));
 
     auto *gallery = control<QListView>(&w, "Gallery");
-    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(2, 0)).center());
+    clickAt(gallery->viewport(), gallery->visualRect(galleryModel(&w)->index(2, 0)).center());
     QCOMPARE(w.List1->currentRow(), 2);
     QCOMPARE(w.Label8->text(), QStringLiteral("ウミネコ"));
     QCOMPARE(w.Picture1->sourceFile(), dir->filePath("c.jpg"));
     QVERIFY(near(w.Image1->picture().pixelColor(10, 10), kBirds[2].colour));
 
     // The missing picture's record: the record view's not-found picture.
-    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(3, 0)).center());
+    clickAt(gallery->viewport(), gallery->visualRect(galleryModel(&w)->index(3, 0)).center());
     QCOMPARE(w.Label8->text(), QStringLiteral("メジロ"));
     QVERIFY(w.MissingPictureShown);
 }
@@ -188,7 +189,7 @@ void GalleryTest::arrowKeysMoveAndEnterShows()
     Form2 w;
     showGallery(w);
     auto *gallery = control<QListView>(&w, "Gallery");
-    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    clickAt(gallery->viewport(), gallery->visualRect(galleryModel(&w)->index(0, 0)).center());
     QCOMPARE(w.Label8->text(), QStringLiteral("スズメ"));
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Right);
@@ -227,7 +228,7 @@ void GalleryTest::thumbnailsGoIntoTheDesktopCache()
 {
     Form2 w;
     showGallery(w);
-    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    QTRY_VERIFY(galleryModel(&w)->thumbnailsReady());
     // One for each picture there is, named as the desktop names them.
     const QDir normal(thumbnailcache::cacheFolder() + QStringLiteral("/normal"));
     QStringList expected;
@@ -257,13 +258,13 @@ void GalleryTest::aListLongerThanTheScreenComesWhole()
     writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(lines));
     Form2 w;
     showGallery(w);
-    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
-    QCOMPARE(w.galleryModel->rowCount(), kRecords);
+    QTRY_VERIFY(galleryModel(&w)->thumbnailsReady());
+    QCOMPARE(galleryModel(&w)->rowCount(), kRecords);
 
     auto *gallery = control<QListView>(&w, "Gallery");
-    clickAt(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    clickAt(gallery->viewport(), gallery->visualRect(galleryModel(&w)->index(0, 0)).center());
     pressKey(Qt::Key_End);
-    const QRect last = gallery->visualRect(w.galleryModel->index(kRecords - 1, 0));
+    const QRect last = gallery->visualRect(galleryModel(&w)->index(kRecords - 1, 0));
     QVERIFY(gallery->viewport()->rect().contains(last));
     for (int n = 0; n < kRecords; ++n) {
         QCOMPARE(galleryName(w, n), QStringLiteral("鳥%1").arg(n));
@@ -280,13 +281,13 @@ void GalleryTest::aNameShowsAsTyped()
     writeFile(dir->filePath("鳥類図鑑.tvx"), bookBytes(kItems + QStringList{recordLine(1, "\u3000", "a.jpg", name, {"林の中"})}));
     Form2 w;
     showGallery(w);
-    QTRY_VERIFY(w.galleryModel->thumbnailsReady());
+    QTRY_VERIFY(galleryModel(&w)->thumbnailsReady());
     QCOMPARE(galleryName(w, 0), name);
     // Tooltips show in the active window, as the one a person works in is.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     auto *gallery = control<QListView>(&w, "Gallery");
-    QTest::mouseMove(gallery->viewport(), gallery->visualRect(w.galleryModel->index(0, 0)).center());
+    QTest::mouseMove(gallery->viewport(), gallery->visualRect(galleryModel(&w)->index(0, 0)).center());
     QTRY_VERIFY(QToolTip::isVisible());
     // The tooltip's text as Qt shows it.
     const QString tip = QToolTip::text();

@@ -274,12 +274,6 @@ void HelpPanelTest::noteTextSteps()
         QCOMPARE(note->font().pointSizeF(), points);
         QCOMPARE(button->text(), caption);
     }
-    // Another caption makes the press do nothing. Only code can give the
-    // button one: no person can.
-    button->setText(QStringLiteral("?"));
-    click(&w, "Command9");
-    QCOMPARE(note->font().pointSizeF(), 9.0);
-    QCOMPARE(button->text(), QStringLiteral("?"));
 }
 
 void HelpPanelTest::guideTextSteps()

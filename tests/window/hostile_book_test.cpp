@@ -15,6 +15,7 @@
 
 #include "support/dialog_answerer.h"
 #include "support/fixtures.h"
+#include "support/gallery_of.h"
 #include "support/pdf_facts.h"
 #include "support/url_catcher.h"
 #include "support/window_driver.h"
@@ -240,7 +241,7 @@ void HostileBookTest::recordViewShowsOnlyTheBooksPictures()
         QCOMPARE(control<QLabel>(w.get(), "Label7")->text(), records[k].file);
         QCOMPARE(control<QLabel>(w.get(), "Label8")->textFormat(), Qt::PlainText);
         click(w.get(), "Image1");
-        QVERIFY(w->Image2->picture() == shown);
+        QVERIFY(control<ImageBox>(w.get(), "Image2")->picture() == shown);
     }
     VERIFY_DIALOGS(*dialogs);
 }
@@ -253,13 +254,13 @@ void HostileBookTest::galleryShowsAndCachesOnlyTheBooksPictures()
     listBook();
     click(w.get(), "Command7");
     clickTab(w.get(), "TabStrip1", helppanel::kGalleryTab);
-    QTRY_VERIFY(w->galleryModel->thumbnailsReady());
+    QTRY_VERIFY(galleryModel(w.get())->thumbnailsReady());
     const auto square = [this](int row) {
-        return w->galleryModel->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(128, 128).toImage();
+        return galleryModel(w.get())->index(row, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(128, 128).toImage();
     };
     const QImage notFoundSquare = square(records.size() - 1);   // the record that names no picture
     for (int k = 0; k < records.size(); ++k) {
-        QVERIFY(w->galleryModel->thumbnailShown(k));
+        QVERIFY(galleryModel(w.get())->thumbnailShown(k));
         QCOMPARE(square(k) == notFoundSquare, !records[k].shown);
     }
     const QString bookFolder = QFileInfo(folder).canonicalFilePath();
@@ -391,7 +392,7 @@ void HostileBookTest::namesShowAsTypedInTooltips()
     }
     click(w.get(), "Command7");
     clickTab(w.get(), "TabStrip1", helppanel::kGalleryTab);
-    QCOMPARE(shownAs(w->galleryModel->index(7, 0).data(Qt::ToolTipRole).toString()), records[7].name);
+    QCOMPARE(shownAs(galleryModel(w.get())->index(7, 0).data(Qt::ToolTipRole).toString()), records[7].name);
 
     const QStringList values = comboEntries(w.get(), "Combo1(0)");
     pickEntry(w.get(), "Combo1(0)", int(values.indexOf("<b>赤</b>")));
