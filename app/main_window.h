@@ -157,9 +157,10 @@ public:
     void resetStepControls();
     void ShowBookFields();
     void ClearLists();
-    // What every step screen's set-up does alike: the start screen's buttons,
-    // title and logo hidden, and the ten value boxes marked as still to fill.
-    void hideStartScreen();
+    // Shows the controls the screen shows and hides the others, as its
+    // set-up does (app/screen_controls.cpp).
+    void showScreenControls(Screen screen);
+    // The ten value boxes marked as still to fill.
     void greenItemValues();
     // The value boxes green while empty, white once a value is chosen; on the
     // look-up screen a box holding a pick in the pick colour.

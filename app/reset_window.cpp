@@ -32,13 +32,7 @@ void Form2::ResetWindow()
     // A book is read again after a reset; until then this window writes none.
     book.close();
     ScreenMode = Screen::Start;
-
-    Image10->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{Label12, Label23, Label25, Label13})
-        w->show();
-    for (QToolButton *button : Command6)
-        button->show();
-    Command12->show();
+    showScreenControls(ScreenMode);
 
     twips::place(Image1, 450, twips::top(Image1), 7000, 4700);
     setWindowWidthTwips(helppanel::kNarrowWidth);
@@ -59,57 +53,29 @@ void Form2::resetStepControls()
     colors::setBackColor(Command3, colors::buttonFace());
     colors::setBackColor(Command4, colors::buttonFace());
 
-    Text6->hide();
-    Command11->hide();
-    AddPictures->hide();
-    GoToRecord->hide();
     placeSieveKey(false);
-    // The sieve's reset button is for a book on the look-up screen only.
-    Command10->hide();
     setShownRecord(0);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command3, Command4, Command5,
-                                                        Label2, Label3, Label19, Frame1, Text2, Text4})
-        w->hide();
     for (int i = 0; i < 10; ++i) {
         Text1[i]->clear();
         Combo1[i]->setEditText(QString());
         Label1[i]->setText(QString::number(i + 1));
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{Label4, Label6, Label7, Label8})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{Text7, Text8, Label9, Label10, Label18})
-        w->hide();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
-    List1->hide();
 
     Text2->setText(captions::namePlaceholder());
-
-    for (QWidget *w : std::initializer_list<QWidget *>{Label20, Label21, Label22, Image6, Image7, Image8,
-                                                        Label11, Line3})
-        w->hide();
 }
 
 void Form2::ShowBookFields()
 {
     makeValueBoxesEditable();
-    for (QWidget *w : std::initializer_list<QWidget *>{Command3, Command4, Label2, Frame1, Text2})
-        w->show();
     // A registration or a correction leaves the action button disabled; every
     // screen set up after it has its own use for the button.
     Command3->setEnabled(true);
     Text4->clear();
     Text7->clear();
     Text8->clear();
-}
-
-void Form2::hideStartScreen()
-{
-    for (QToolButton *button : Command6)
-        button->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{Command12, Image10, Label12, Label23, Label25, Label13})
-        w->hide();
 }
 
 void Form2::greenItemValues()

@@ -99,15 +99,16 @@ void Form2::Command5_Click(const QString &given)
         Stepping.forwardStopped = true;
         Stepping.backStopped = false;
         writeStepping();
-        for (QLineEdit *major : Text1)
-            if (!major->text().isEmpty())
-                colors::setBackColor(major, colors::kWhite);
+        for (int i = 0; i < bookfile::kItemCount; ++i)
+            if (!MajorName[i].isEmpty())
+                colors::setBackColor(Text1[i], colors::kWhite);
     } else if (ScreenMode == Screen::LookUp) {
         OpenBook(given);
         Label21->show();
         Command3->setText(QStringLiteral("表示画像印刷"));
+        // The value box of an item without a name stays to fill.
         for (int i = 0; i < bookfile::kItemCount; ++i)
-            if (colors::backColor(Text1[i]) == colors::kGreen)
+            if (MajorName[i].isEmpty())
                 colors::setBackColor(Combo1[i], colors::kGreen);
         Stepping.forwardStopped = true;
         writeStepping();

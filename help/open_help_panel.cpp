@@ -13,6 +13,7 @@
 #include "platform/image_box.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QPushButton>
 
 using namespace helppanel;

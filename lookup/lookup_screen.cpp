@@ -32,11 +32,6 @@ void Form2::ShowLookUpScreen()
     Text8->clear();
     Command4->setEnabled(true);
     setShownRecord(0);
-    Text6->show();
-    Command11->show();
-    // Step 2's controls at the search box's place.
-    AddPictures->hide();
-    GoToRecord->hide();
     ClearLists();
     placeSieveKey(true);
     Frame1->setTitle(QStringLiteral("分類項目選択"));
@@ -46,41 +41,22 @@ void Form2::ShowLookUpScreen()
     }
     ShowBookFields();
     ScreenMode = Screen::LookUp;
+    showScreenControls(ScreenMode);
 
-    Text4->hide();
-    Command1->show();
-    Command2->show();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
-    Command5->show();
     Command3->setText(QStringLiteral("表示画像印刷"));
     Command4->setText(QStringLiteral("全ての画像の表示"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label9, Label19, Label4, List1, Label18})
-        w->show();
     Text2->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8})
-        w->show();
-    Text7->hide();
-    Text8->hide();
-    Label9->show();
-    Label10->show();
     setBookButton(false);
 
     QFont listFont = List1->font();
     listFont.setPointSize(14);
     List1->setFont(listFont);
-    hideStartScreen();
     twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑で調べる(Step 3)"));
     greenItemValues();
     Label18->setText(QStringLiteral("リストに表示される項目をクリックすると、登録画像が表示されます。'*'で全画像を表示。"));
-
-    Label22->hide();
-    Image6->hide();
-    Image7->hide();
-    Image8->show();
-    Label11->show();
-    Line3->show();
 }
 
 void Form2::connectLookUp()

@@ -26,11 +26,6 @@
 void Form2::ShowMakeScreen()
 {
     ensureStepControls();
-    Text6->hide();
-    Command11->hide();
-    Command10->hide();
-    AddPictures->hide();
-    GoToRecord->hide();
     placeSieveKey(false);
     Command4->setEnabled(true);
     ClearLists();
@@ -41,32 +36,17 @@ void Form2::ShowMakeScreen()
     setBookToSave(true);
     Command4->setText(QStringLiteral("図鑑の修正"));
     ScreenMode = Screen::Make;
-
-    for (QWidget *w : std::initializer_list<QWidget *>{Text4, Command1, Command2, Command5, Label3, Label9,
-                                                        Label18, List1, Label4})
-        w->hide();
+    showScreenControls(ScreenMode);
     Text2->setEnabled(true);
-    // With them the frame around the record's fields, which the menu leaves
-    // showing when it comes from Step 2 or 3.
-    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8, Label19, Label10,
-                                                        Label11, Line3})
-        w->hide();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
 
-    hideStartScreen();
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑を作る(Step 1)"));
     greenItemValues();
 
-    Label20->hide();
-    Label21->hide();
-    Label22->show();
     // The title picture stays, a little smaller, so that it ends above the
     // instruction and the name box instead of running under them.
     twips::place(Image1, 690, twips::top(Image1), 6520, 4380);
-    Image6->show();
-    Image7->hide();
-    Image8->hide();
 }
 
 void Form2::connectMake()

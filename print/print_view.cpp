@@ -9,9 +9,8 @@
 #include "platform/twips.h"
 #include "print/print_fit.h"
 #include "print/print_view_window.h"
+#include "register/register_step.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,10 +29,22 @@ void Form2::ShowPrintView()
 
     // The view holds copies: later changes of the record view do not reach it.
     view->setPicture(Picture1->picture(), Picture1->sourceFile());
-    QString values;
-    for (QComboBox *value : Combo1)
-        values += QStringLiteral("\r\n") + value->currentText();
-    view->Label1->setText(Text8->text() + QStringLiteral(" : ") + Text4->text() + values);
+    // The record shown: on Step 2 the form being filled in.
+    QString name = RecordField[booklines::kName];
+    QString comment = RecordField[booklines::kComment];
+    std::array<QString, bookfile::kItemCount> values;
+    for (int i = 0; i < bookfile::kItemCount; ++i)
+        values[i] = RecordField[booklines::kFirstValue + i];
+    if (ScreenMode == Screen::Register) {
+        const RegisterStep::Entry &entry = registerStep->entry();
+        name = entry.name;
+        comment = entry.comment;
+        values = entry.values;
+    }
+    QString text = name + QStringLiteral(" : ") + comment;
+    for (const QString &value : values)
+        text += QStringLiteral("\r\n") + value;
+    view->Label1->setText(text);
     view->Text1->setPlainText(helpPanel().enlargedPage().Text5->toPlainText());
     view->setPictureSize(printfit::viewPicture(Picture1->widthTwips(), Picture1->heightTwips(),
                                                twips::width(Image1), twips::height(Image1)));

@@ -33,9 +33,6 @@ void Form2::ShowRegisterScreen()
     ensureStepControls();
     Command4->setEnabled(false);
     setShownRecord(0);
-    Text6->hide();
-    Command11->hide();
-    Command10->hide();
     placeSieveKey(false);
     ClearLists();
     Frame1->setTitle(QStringLiteral("分類項目登録"));
@@ -43,24 +40,16 @@ void Form2::ShowRegisterScreen()
         major->setEnabled(false);
     ShowBookFields();
     ScreenMode = Screen::Register;
+    showScreenControls(ScreenMode);
     if (!registerStep)
         registerStep = new RegisterStep(*this, book);
 
-    Text4->show();
-    for (QPushButton *step : {Command1, Command2}) {
-        step->show();
-        step->setEnabled(true);
-    }
-    Command5->show();
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
     registerStep->setUp();
     Command4->setText(QStringLiteral("キャンセル"));
     setBookButton(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, Label19, List1, Label18, AddPictures, GoToRecord})
-        w->show();
-    Label4->hide();
     Text2->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label6, Label7, Label8, Text7, Text8})
-        w->show();
     // The entry boxes lie above the display labels at their places.
     for (QWidget *entry : std::initializer_list<QWidget *>{Text4, Text7, Text8})
         entry->raise();
@@ -68,25 +57,14 @@ void Form2::ShowRegisterScreen()
     Text8->setEnabled(true);
     for (QWidget *box : std::initializer_list<QWidget *>{Text2, Text4, Text7, Text8})
         colors::setBackColor(box, colors::kGreen);
-    Label9->show();
-    Label10->show();
     QFont listFont = List1->font();
     listFont.setPointSize(9);
     List1->setFont(listFont);
 
-    hideStartScreen();
     twips::place(Image1, 120, twips::top(Image1), 3800, 2900);
     setWindowTitle(QStringLiteral("Tavinex3・・・図鑑に登録(Step 2)"));
     greenItemValues();
-    Label20->hide();
-    Label21->hide();
     Label18->setText(QStringLiteral("上のリストの枠内に画像をドラッグ＆ドロップしてください。"));
-    Label22->hide();
-    Image6->hide();
-    Image7->show();
-    Image8->hide();
-    Label11->show();
-    Line3->show();
 }
 
 void Form2::connectRegister()
