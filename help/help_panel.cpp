@@ -144,6 +144,9 @@ void Form2::TabStrip1_Click(int index)
     for (int page = 0; page < int(pages.size()); ++page)
         if (pages[page])
             pages[page]->setVisible(page == index);
+    // The enlarged picture is the shown record's, whatever was shown since.
+    if (index == kEnlargedTab)
+        ShowEnlargedPicture();
     if (index == kImageTab) {
         twips::setWidth(Image9, 5200);
         twips::setHeight(Image9, 4000);

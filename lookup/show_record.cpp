@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/help_panel_state.h"
 #include "lookup/look_up_rules.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -28,4 +29,8 @@ void Form2::showListedRecord(int index)
         Picture1->setPicture(Image5->picture());
         MissingPictureShown = true;
     }
+    // While the panel is shown, its enlarged picture follows the record, as
+    // it does when stepping: never an earlier record's picture beside it.
+    if (Image2 && Command7->text() == helppanel::closeCaption())
+        ShowEnlargedPicture();
 }
