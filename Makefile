@@ -108,7 +108,7 @@ deb:
 	@ls build-deb/*.deb
 
 # The README's pictures of the real window, taken under Xvfb (docs/*.png),
-# and the same screens at 200 % in $(BUILD)/screenshots-200.
+# and the same screens at 150 % and 200 % in $(BUILD)/screenshots-150 and -200.
 screenshots: packages
 	$(call install_missing,$(SCREENSHOT_PACKAGES))
 	cmake -S . -B $(BUILD) $(CONFIG) >/dev/null

@@ -9,16 +9,17 @@
 #include "app/state_captions.h"
 #include "platform/back_color.h"
 #include "platform/controls.h"
+#include "platform/flow_layout.h"
 #include "platform/full_text_tip.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/scrolled_label.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -149,10 +150,8 @@ void Form2::createStepControls(QWidget *client)
     // list, the picks that can be taken back, and how search and picks match.
     SieveLine = label(client, "SieveLine", {}, 4080, 2460, 3480, 300);
     SievePicks = make<QWidget>(client, "SievePicks", 4080, 2790, 3480, 330);
-    auto *picksRow = new QHBoxLayout(SievePicks);
-    picksRow->setContentsMargins(0, 0, 0, 0);
-    picksRow->setSpacing(4);
-    picksRow->addStretch();
+    // As many rows of take-back buttons as the picks need.
+    new FlowLayout(SievePicks, 4);
     LooseSearch = make<QCheckBox>(client, "LooseSearch", 4080, 3960, 3480, 300);
     LooseSearch->setText(QStringLiteral("かな・全角半角・大小文字を区別しない"));
     ItemOnly = make<QCheckBox>(client, "ItemOnly", 4320, 4780, 2520, 300);
@@ -186,6 +185,8 @@ void Form2::createStepControls(QWidget *client)
         shown->setIndent(2);
     }
     Label8->setFont(pointFont(font(), 11, true));
+    // A comment longer than a line is scrolled in its place, never cut.
+    scrolledlabel::wrap(Label4, "CommentScroll");
 
     Text3 = make<QLineEdit>(client, "Text3", 0, 0, 0, 0);
     Text17 = make<QLineEdit>(client, "Text17", 0, 0, 0, 0);

@@ -5,6 +5,8 @@
 
 #include "app/main_window.h"
 
+#include "platform/image_box.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>

@@ -130,4 +130,5 @@ void HelpPanel::showPage(int index)
             frame->setVisible(page == tab);
     if (tab == kImageTab)
         m_image->showPicture();
+    emit pageShown(tab);
 }

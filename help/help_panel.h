@@ -49,6 +49,8 @@ public:
 signals:
     // The page of tab was just made: the window connects its controls.
     void pageMade(helppanel::Tab tab);
+    // The page of tab was chosen and shows.
+    void pageShown(helppanel::Tab tab);
 
 private:
     // TabStrip1's current tab changed, by a click or by choose().

@@ -36,6 +36,11 @@ HelpPanel &Form2::helpPanel()
         ensureStepControls();
         m_helpPanel = new HelpPanel(m_client, [this] { return Image5->picture(); });
         connect(m_helpPanel, &HelpPanel::pageMade, this, &Form2::connectHelpPage);
+        // The enlarged picture is the shown record's, whatever was shown since.
+        connect(m_helpPanel, &HelpPanel::pageShown, this, [this](Tab tab) {
+            if (tab == kEnlargedTab)
+                ShowEnlargedPicture();
+        });
     }
     return *m_helpPanel;
 }

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "book/book_session.h"
+#include "lookup/key_column.h"
 #include "lookup/look_up_rules.h"
 #include "platform/back_color.h"
 #include "platform/folder_pictures.h"
@@ -11,7 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,18 @@ QStringList namesOf(const QStringList &recordLines)
         // A line with too few commas has no name; it is listed empty all the same.
         names.append(booklines::recordName(line));
     return names;
+}
+
+// A take-back button wider than the row of buttons: its value shortened
+// with an ellipsis, so that the row holds it whole (its tip names the value).
+void shortenToFit(QPushButton *button, const QString &value, int row)
+{
+    const int over = button->sizeHint().width() - row;
+    if (over <= 0)
+        return;
+    const QFontMetrics metrics = button->fontMetrics();
+    const int room = metrics.horizontalAdvance(value) - over;
+    button->setText(metrics.elidedText(value, Qt::ElideRight, qMax(0, room)) + QStringLiteral(" ×"));
 }
 
 } // namespace
@@ -153,6 +166,7 @@ void LookUpStep::pick(int item, const QString &value)
     m_picks << pick;
     if (!kept.isEmpty()) {
         writeControls({});
+        keycolumn::bringIntoView(m_window);
         return;
     }
     // A dead end: which pick to take back, if one will do. The line and the
@@ -161,6 +175,7 @@ void LookUpStep::pick(int item, const QString &value)
     const QString takeBack = relief.pick >= 0 ? m_picks.at(relief.pick).value : QString();
     writeControls(relief.pick >= 0 ? QStringLiteral("「%1」を外すと%2件　").arg(takeBack).arg(relief.count)
                                    : QStringLiteral("一つ外すだけでは見つかりません　"));
+    keycolumn::bringIntoView(m_window);
     const QString hint = relief.pick >= 0
         ? QStringLiteral("「%1」の選択を外すと%2件になります（「%1 ×」を押します）。").arg(takeBack).arg(relief.count)
         : QStringLiteral("選択を一つ外すだけでは見つかりません。");
@@ -187,6 +202,7 @@ void LookUpStep::takeBack(int k)
             shown = pick.value;
     m_window.Combo1[takenBack.item]->setEditText(shown);
     writeControls(QStringLiteral("「%1」を外しました　").arg(takenBack.value));
+    keycolumn::bringIntoView(m_window);
 }
 
 void LookUpStep::search(const QString &text)
@@ -196,6 +212,7 @@ void LookUpStep::search(const QString &text)
     // Said on the line under the list: a message box would only be in the way.
     writeControls(found.isEmpty() ? QStringLiteral("「%1」は見つかりませんでした　").arg(text)
                                   : QStringLiteral("「%1」で%2件追加　").arg(text).arg(found.size()));
+    keycolumn::bringIntoView(m_window);
 }
 
 void LookUpStep::removeEntry(int row)
@@ -267,8 +284,10 @@ void LookUpStep::writeControls(const QString &lead)
         w.SieveLine->setToolTip(plaintext::tip(text));
     }
     writePickButtons();
-    if (w.ScreenMode == Form2::Screen::LookUp)
+    if (w.ScreenMode == Form2::Screen::LookUp) {
+        keycolumn::place(w);
         w.colourItemValues();
+    }
     if (changed)
         emit resultChanged();
 }
@@ -281,11 +300,11 @@ void LookUpStep::writePickButtons()
         same = m_shownPicks.at(k).item == m_picks.at(k).item && m_shownPicks.at(k).value == m_picks.at(k).value;
     if (same)
         return;
-    auto *row = static_cast<QHBoxLayout *>(w.SievePicks->layout());
+    QLayout *rows = w.SievePicks->layout();
     // One of them may be the button being clicked: it goes once its click
     // has been handled.
     for (QPushButton *button : std::as_const(w.SievePick)) {
-        row->removeWidget(button);
+        rows->removeWidget(button);
         button->hide();
         button->setObjectName({});
         button->deleteLater();
@@ -297,8 +316,12 @@ void LookUpStep::writePickButtons()
         button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
         button->setToolTip(plaintext::tip(QStringLiteral("「%1」の選択を外します").arg(value)));
         button->setFont(w.SieveLine->font());
+        shortenToFit(button, value, w.SievePicks->width());
         colors::setBackColor(button, colors::kPicked);
-        row->insertWidget(k, button);
+        rows->addWidget(button);
+        // Shown at once, so that the rows they need are counted as the
+        // column is laid out.
+        button->show();
         w.SievePick << button;
         connect(button, &QPushButton::clicked, this, [this, k] { takeBack(k); });
     }

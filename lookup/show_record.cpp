@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "help/help_panel.h"
 #include "lookup/look_up_step.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
@@ -26,4 +27,8 @@ void Form2::showListedRecord(int index)
         Picture1->setPicture(Image5->picture());
         MissingPictureShown = true;
     }
+    // While the panel is shown, its enlarged picture follows the record, as
+    // it does when stepping: never an earlier record's picture beside it.
+    if (HelpPanelShown && m_helpPanel && m_helpPanel->hasPage(helppanel::kEnlargedTab))
+        ShowEnlargedPicture();
 }

@@ -5,24 +5,30 @@
 
 #include "app/main_window.h"
 
+#include "lookup/key_column.h"
 #include "lookup/look_up_step.h"
 #include "platform/count_delegate.h"
 #include "platform/plain_text.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 void Form2::placeSieveKey(bool shown)
 {
     // The result list and the hint below it make room for the line and the
     // picks on the look-up screen; elsewhere they are as they always were.
-    twips::place(List1, 4080, 120, 3480, shown ? 2310 : 3000);
+    if (shown)
+        keycolumn::place(*this);
+    else
+        twips::place(List1, 4080, 120, 3480, 3000);
     twips::place(Label18, 4080, shown ? 3150 : 3180, 3480, shown ? 780 : 1080);
     for (QWidget *key : std::initializer_list<QWidget *>{SieveLine, SievePicks, LooseSearch, ItemOnly, OneOff, Compare})
         key->setVisible(shown);
@@ -47,4 +53,16 @@ void Form2::showValueCounts(int index)
                                     : QVariant(),
                            Qt::AccessibleTextRole);
     }
+    // The open list as wide as its values and counts need, as far as the
+    // screen leaves room right of it; what is still too long is shortened.
+    QAbstractItemView *view = combo->view();
+    int wanted = 0;
+    if (counting) {
+        const int bar = combo->count() > combo->maxVisibleItems()
+                            ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                            : 0;
+        const int room = view->screen()->availableGeometry().right() - view->mapToGlobal(QPoint(0, 0)).x();
+        wanted = qMin(view->sizeHintForColumn(0) + 2 * view->frameWidth() + bar, room);
+    }
+    view->setMinimumWidth(wanted);
 }

@@ -63,10 +63,11 @@ void PictureBox::forgetDecoding()
 void PictureBox::decodingFinished(quint64 generation)
 {
     --m_decodesUnderway;
-    if (generation != m_generation)
-        return;
-    update();
-    emit pictureChanged();
+    if (generation == m_generation) {
+        update();
+        emit pictureChanged();
+    }
+    emit decodingEnded();
 }
 
 void PictureBox::takeSize(QSize pixelSize)

@@ -47,6 +47,10 @@ public:
 signals:
     // After every change of the picture, whoever made it.
     void pictureChanged();
+    // When the box has taken in the end of a decode set from another
+    // thread, the picture's own or, quietly, one that a newer picture
+    // replaced meanwhile.
+    void decodingEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
 #include "register/dropped_files.h"
+#include "register/register_step.h"
 
 #include <QAction>
 #include <QClipboard>

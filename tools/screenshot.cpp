@@ -16,7 +16,7 @@ using namespace testsupport;
 
 namespace {
 
-// What the X server shows where the window is (an open list included),
+// What the X server shows where the window is and where an open list is,
 // after every pending paint.
 void shoot(Form2 &window, const QString &path)
 {
@@ -24,7 +24,10 @@ void shoot(Form2 &window, const QString &path)
         QApplication::processEvents();
         QTest::qWait(100);
     }
-    const QRect area = window.geometry();
+    QRect area = window.geometry();
+    // An open list reaching past the window's edge is shown whole.
+    if (const QWidget *popup = QApplication::activePopupWidget())
+        area = area.united(popup->geometry());
     const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     if (shot.isNull() || !shot.save(path))
         qFatal("cannot save %s", qPrintable(path));
@@ -75,6 +78,18 @@ int main(int argc, char *argv[])
     click(&window, QStringLiteral("Combo1(1)"));
     pressKey(Qt::Key_F4);
     shoot(window, out.filePath(QStringLiteral("step3.png")));
+    pressKey(Qt::Key_Escape);
+
+    // The key: a small bird of the forest, three picks with their buttons
+    // and the line under the list, and the list of 色 open with how many
+    // each value keeps.
+    click(&window, QStringLiteral("Command10"));   // ふるいわけ初期化
+    pickEntry(&window, QStringLiteral("Combo1(0)"), 2);   // 住んでいるところ → 林の中
+    pickEntry(&window, QStringLiteral("Combo1(1)"), 0);   // 大きさ → スズメくらい
+    pickEntry(&window, QStringLiteral("Combo1(5)"), 0);   // 食べもの → 虫
+    click(&window, QStringLiteral("Combo1(2)"));
+    pressKey(Qt::Key_F4);
+    shoot(window, out.filePath(QStringLiteral("key.png")));
     pressKey(Qt::Key_Escape);
 
     click(&window, QStringLiteral("Command7"));

@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -273,6 +275,44 @@ void turnWheel(QWidget *window, const QString &name, int notches)
         QApplication::sendEvent(target, &wheel);
     }
     settle();
+}
+
+bool inView(QWidget *window, QWidget *shown, const QRect &part)
+{
+    QWidget *viewport = control<QScrollArea>(window, "Form2Scroll")->viewport();
+    return viewport->rect().contains(part.translated(shown->mapTo(viewport, QPoint(0, 0))));
+}
+
+namespace {
+
+// Pages along bar towards part of wanted.
+void pageTowards(QWidget *window, QWidget *wanted, const QRect &part, QScrollBar *bar)
+{
+    QWidget *viewport = control<QScrollArea>(window, "Form2Scroll")->viewport();
+    const bool across = bar->orientation() == Qt::Horizontal;
+    for (int page = 0; page < 20; ++page) {
+        const QRect at = part.translated(wanted->mapTo(viewport, QPoint(0, 0)));
+        const int start = across ? at.left() : at.top();
+        const int end = across ? at.right() : at.bottom();
+        const int room = across ? viewport->width() : viewport->height();
+        if (start >= 0 && end < room)
+            return;
+        const bool back = start < 0;
+        if (back ? bar->value() == bar->minimum() : bar->value() == bar->maximum())
+            return;
+        const int along = back ? 20 : (across ? bar->width() : bar->height()) - 20;
+        clickAt(bar, across ? QPoint(along, bar->height() / 2) : QPoint(bar->width() / 2, along));
+    }
+}
+
+} // namespace
+
+bool scrollTo(QWidget *window, QWidget *shown, const QRect &part)
+{
+    auto *scroll = control<QScrollArea>(window, "Form2Scroll");
+    pageTowards(window, shown, part, scroll->horizontalScrollBar());
+    pageTowards(window, shown, part, scroll->verticalScrollBar());
+    return inView(window, shown, part);
 }
 
 void clickListEntry(QWidget *window, const QString &name, int row)

@@ -59,6 +59,14 @@ void dropFiles(QWidget *window, const QString &name, const QStringList &paths);
 // the list must take it.
 void dropText(QWidget *window, const QString &name, const QString &text);
 
+// Whether a person sees the whole part (in shown's coordinates) of a control
+// of the main window: inside its scrolled view.
+bool inView(QWidget *window, QWidget *shown, const QRect &part);
+// Clicks the main window's scroll bars' tracks beside their handles, on the
+// side of part of shown, as a person pages there, until the part is in view
+// or the bars cannot go further; whether it is in view.
+bool scrollTo(QWidget *window, QWidget *shown, const QRect &part);
+
 // The caption of a button.
 QString caption(QWidget *window, const QString &name);
 QStringList entries(const QListWidget *list);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -282,6 +283,8 @@ private slots:
     void pagesSavedElsewhereLosesNoPicture();
     void aRecordClickedAfterTheExportKeepsItsPicture();
     void theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate();
+    void theShownRecordsPictureIsShownEverywhere_data();
+    void theShownRecordsPictureIsShownEverywhere();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
 
@@ -738,6 +741,56 @@ void HtmlExportTest::theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate()
     QCOMPARE(image1->picture(), startPicture);
     QCOMPARE(twips::width(image1), 7000);
     QCOMPARE(twips::height(image1), 4700);
+}
+
+void HtmlExportTest::theShownRecordsPictureIsShownEverywhere_data()
+{
+    QTest::addColumn<bool>("stillDecoding");
+    QTest::newRow("export done") << false;
+    QTest::newRow("export's last photo still decoding") << true;
+}
+
+// After an export, a name clicked: the picture area, the enlarged picture
+// and the print view show that record's picture, also when the export's
+// last photo ends decoding afterwards; the next name clicked with the
+// enlarged picture in view, and a reset of the picks, keep them together.
+void HtmlExportTest::theShownRecordsPictureIsShownEverywhere()
+{
+    QFETCH(bool, stillDecoding);
+    auto &[browser, dialogs, w] = *session;
+    if (stillDecoding) {
+        exportWithALastPhotoStillDecoding();
+    } else {
+        listBirds(3);
+        dialogs.choose(dir().filePath("page.html"));
+        click(&w, "Command101");
+        VERIFY_DIALOGS(dialogs);
+    }
+    QSignalSpy decodeEnded(w.Picture1, &PictureBox::decodingEnded);
+    clickListEntry(&w, "List1", 0);   // スズメ
+    if (stillDecoding) {
+        QVERIFY(w.Picture1->isDecoding());
+        QVERIFY(decodeEnded.wait(10000));
+    }
+    const auto shownEverywhere = [&](const QString &file) {
+        QCOMPARE(control<QLabel>(&w, "Label7")->text(), file);
+        QCOMPARE(w.Picture1->sourceFile(), dir().filePath(file));
+        QCOMPARE(w.Picture1->pixelSize(), picturefile::headerSize(dir().filePath(file)));
+        QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
+        QCOMPARE(control<ImageBox>(&w, "Image2")->picture(), w.Picture1->picture());
+    };
+    clickTab(&w, "TabStrip1", 1);   // 画像拡大表示と印刷
+    shownEverywhere("suzume.jpg");
+    if (QTest::currentTestFailed())
+        return;
+    click(&w, "Command8");   // 表示画像印刷
+    QCOMPARE(control<ImageBox>(w.frmGR.data(), "Image1")->picture(), w.Picture1->picture());
+    clickListEntry(&w, "List1", 1);   // カモメ, the enlarged picture in view
+    shownEverywhere("kamome.jpg");
+    if (QTest::currentTestFailed())
+        return;
+    click(&w, "Command10");   // ふるいわけ初期化
+    shownEverywhere("kamome.jpg");
 }
 
 void HtmlExportTest::tellsWhereThePageIsWithoutBrowser()

@@ -9,8 +9,6 @@
 #include "platform/twips.h"
 
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 
 using namespace testsupport;
@@ -18,35 +16,6 @@ using namespace testsupport;
 namespace {
 
 QRect freeArea(const QWidget &w) { return w.screen()->availableGeometry(); }
-
-// Whether a person sees the whole part of a control: inside the scrolled view.
-bool inView(Form2 &w, QWidget *shownControl, QRect part)
-{
-    auto *scroll = control<QScrollArea>(&w, "Form2Scroll");
-    return scroll->viewport()->rect().contains(part.translated(shownControl->mapTo(scroll->viewport(), QPoint(0, 0))));
-}
-
-// Clicks a scroll bar's track beside its handle, on the side of the part
-// of a control, as a person pages there, until the part is in view along
-// the bar or the bar cannot go further.
-void pageTowards(Form2 &w, QWidget *wanted, QRect part, QScrollBar *bar)
-{
-    auto *viewport = control<QScrollArea>(&w, "Form2Scroll")->viewport();
-    const bool across = bar->orientation() == Qt::Horizontal;
-    for (int page = 0; page < 20; ++page) {
-        const QRect at = part.translated(wanted->mapTo(viewport, QPoint(0, 0)));
-        const int start = across ? at.left() : at.top();
-        const int end = across ? at.right() : at.bottom();
-        const int room = across ? viewport->width() : viewport->height();
-        if (start >= 0 && end < room)
-            return;
-        const bool back = start < 0;
-        if (back ? bar->value() == bar->minimum() : bar->value() == bar->maximum())
-            return;
-        const int along = back ? 20 : (across ? bar->width() : bar->height()) - 20;
-        clickAt(bar, across ? QPoint(along, bar->height() / 2) : QPoint(bar->width() / 2, along));
-    }
-}
 
 } // namespace
 
@@ -83,13 +52,8 @@ void SmallScreenTest::everyControlCanBeReached()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     chooseMenu(&w, "zrs");
     click(&w, "Command7");
-    auto *scroll = control<QScrollArea>(&w, "Form2Scroll");
     auto *tabs = control<QTabBar>(&w, "TabStrip1");
-    const auto reach = [&](QWidget *shown, QRect part) {
-        pageTowards(w, shown, part, scroll->horizontalScrollBar());
-        pageTowards(w, shown, part, scroll->verticalScrollBar());
-        return inView(w, shown, part);
-    };
+    const auto reach = [&](QWidget *shown, QRect part) { return scrollTo(&w, shown, part); };
     // 取り消し is on the export page, which its tab shows.
     QVERIFY(reach(tabs, tabs->tabRect(0)));
     clickTab(&w, "TabStrip1", 0);
