@@ -405,44 +405,29 @@ Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs)
     return {median(ours), median(limit)};
 }
 
-ExportFigures exportHtml(const BenchBook &book, int runs)
+Pair exportHtml(const BenchBook &book, int runs)
 {
     const auto w = exportWindow(book);
     const QDir folder(book.folder);
-    const QString lastPicture = folder.filePath(book.pictureFiles.constLast());
     QStringList paths;
     for (const QString &file : book.pictureFiles)
         paths << folder.filePath(file);
-    QList<double> written, final, limit, finalLimit;
+    QList<double> written, limit;
     for (int run = 0; run < runs; ++run) {
-        w->Image1->clearPicture();
-        const double writtenMs = timedExport(w.get(), QStringLiteral("Command101"),
-                                             folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
-        written << writtenMs;
-        // The picture area shows the last picture when its decode ends,
-        // after the export; the window does not wait for it, the bench does.
-        QElapsedTimer decoding;
-        decoding.start();
-        while (!(w->Picture1->isPictureReady() && !w->Image1->picture().isNull()) && decoding.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-        settle();
-        expect(!w->Image1->picture().isNull(), "the picture area does not show the last picture");
-        final << writtenMs + decoding.nsecsElapsed() / 1e6;
-
+        written << timedExport(w.get(), QStringLiteral("Command101"),
+                               folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
         // The bare work: every picture's size by the fastest header reading
         // there is, the program's own (a few KiB of each file, on the two
         // threads the program uses), and the same page's bytes written.
         const QByteArray page = testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run)));
-        const double headersMs = elapsedMs([&] {
+        limit << elapsedMs([&] {
             const QList<QSize> sizes = picturefile::headerSizes(paths);
             expect(std::all_of(sizes.begin(), sizes.end(), [](QSize size) { return size.isValid(); }), "baseline header");
             expect(diskfile::saveAtomically(folder.filePath(QStringLiteral("bare%1.html").arg(run)), page).isEmpty(),
                    "baseline page");
         });
-        limit << headersMs;
-        finalLimit << headersMs + elapsedMs([&] { expect(!decodedAsShown(lastPicture, w->Image1).isNull(), "baseline decode"); });
     }
-    return {{median(written), median(limit)}, {median(final), median(finalLimit)}};
+    return {median(written), median(limit)};
 }
 
 Pair bookletPdf(const BenchBook &book, int runs)

@@ -21,14 +21,9 @@ Pair countValues(const BenchBook &book, int runs);
 // A click on the record until Image1 shows its photo, upright the size
 // given, against decoding it as large as Image1 shows it.
 Pair showPhoto(const BenchBook &book, int record, QSize upright, int runs);
-// The HTML export until the page is written, and until the picture area
-// shows the last record's picture too (against the limit plus decoding that
-// picture as large as it is shown).
-struct ExportFigures {
-    Pair written;
-    Pair screenFinal;
-};
-ExportFigures exportHtml(const BenchBook &book, int runs);
+// The HTML export until the page is written, against reading the pictures'
+// sizes from their headers and writing the same bytes.
+Pair exportHtml(const BenchBook &book, int runs);
 // The booklet PDF of every record, against each picture decoded at its
 // printed size and drawn with its text lines into a PDF.
 Pair bookletPdf(const BenchBook &book, int runs);

@@ -191,15 +191,12 @@ int main(int argc, char *argv[])
     add(QStringLiteral("phone photo: click a 12-megapixel JPEG stored sideways until Image1 shows it upright"),
         scaledDecode, bench::showPhoto(book, book.phonePhotoRecord, {3000, 4000}, 7),
         QStringLiteral("as the row before, with the photo turned upright."));
-    const bench::ExportFigures html = bench::exportHtml(book, 5);
-    const QString headers = QStringLiteral("the program's header reader (the first KiB of each file) on its two "
-                                           "threads for 991 sizes, and the same page's bytes written");
-    add(QStringLiteral("HTML export of 991 records"), headers, html.written,
+    add(QStringLiteral("HTML export of 991 records"),
+        QStringLiteral("the program's header reader (the first KiB of each file) on its two threads for 991 sizes, "
+                       "and the same page's bytes written"),
+        bench::exportHtml(book, 5),
         QStringLiteral("the click on HTML書出し until the page is on disk (991 pictures measured, the page built and "
-                       "written whole); not the file dialog's time on screen, nor the last picture's decode after it."));
-    add(QStringLiteral("HTML export of 991 records until the picture area shows the last picture"),
-        headers + QStringLiteral(", then the last picture decoded scaled to the size Image1 shows"), html.screenFinal,
-        QStringLiteral("as the row before, and until the picture area is painted with the last record's picture."));
+                       "written whole); not the file dialog's time on screen."));
     rows << Row{QStringLiteral("peak resident memory after the export"), QString(), peakMiB, -1,
                 QStringLiteral("MiB"), 128, true,
                 QStringLiteral("the process's peak from opening the book to the HTML page and the booklet written, the "

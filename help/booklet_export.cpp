@@ -6,6 +6,7 @@
 
 #include "help/export_page.h"
 #include "help/help_panel.h"
+#include "lookup/look_up_step.h"
 #include "help/booklet_pdf.h"
 #include "platform/disk_file.h"
 #include "platform/folder_pictures.h"
@@ -59,7 +60,7 @@ void Form2::Command103_Click()
     for (int i = 0; i < booklet::kItems; ++i)
         itemNames[i] = majorName(i);
     FolderPictures pictures(this->book.folder());
-    for (const QString &line : listLines(List3))
+    for (const QString &line : lookUpStep->listed())
         book.entries << booklet::fromRecordLine(line, itemNames, pictures);
 
     diskfile::ReplacingFile file(path);

@@ -5,6 +5,7 @@
 
 #include "help/export_page.h"
 #include "help/help_panel.h"
+#include "lookup/look_up_step.h"
 #include "book/cp932.h"
 #include "help/html_page.h"
 #include "platform/disk_file.h"
@@ -56,7 +57,7 @@ void Form2::Command101_Click()
 bool Form2::recordsListedForExport()
 {
     // Only the look-up screen lists records; the list of any other screen counts as empty.
-    if (ScreenMode == Screen::LookUp && List1->count() > 0)
+    if (ScreenMode == Screen::LookUp && !lookUpStep->listed().isEmpty())
         return true;
     const auto answer = messages::show(this, QStringLiteral("書き出すデータがありません\n調べる画面を表示しますか"),
                                        QStringLiteral("データ選択メッセージ"), QMessageBox::Information,
@@ -140,19 +141,16 @@ void Form2::BuildHtmlTables()
 {
     // The pictures lie in the book's folder, and the page links each by its
     // path from the folder the page is saved in, so that it shows them
-    // wherever it is saved. They are measured from their headers; only the
-    // last one is loaded, to be shown in the picture area as the export
-    // leaves it. A photo takes longer to decode than the whole page takes to
-    // write, so it is decoded on another core, only as large as the picture
-    // area shows it, and the picture area shows it when it is ready: the
-    // window never waits for it.
+    // wherever it is saved. They are measured from their headers, none is
+    // loaded: the picture area keeps the picture of the record it shows.
     const QDir pageFolder = QFileInfo(HtmlPath).absoluteDir();
-    const int count = List3->count();
+    const QStringList lines = lookUpStep->listed();
+    const QStringList listNames = lookUpStep->names();
+    const qsizetype count = lines.size();
     QList<htmlpage::Entry> entries;
     QStringList names;
-    for (int k = 0; k < count; ++k) {
-        const QString listName = k < List1->count() ? List1->item(k)->text() : QString();
-        entries.append(htmlpage::fromRecordLine(listName, List3->item(k)->text()));
+    for (qsizetype k = 0; k < count; ++k) {
+        entries.append(htmlpage::fromRecordLine(listNames.at(k), lines.at(k)));
         names.append(entries.constLast().fileName);
     }
     // A picture not found under its own name is the file of that name in
@@ -160,24 +158,10 @@ void Form2::BuildHtmlTables()
     // link out of the book's folder is neither measured nor linked.
     const QStringList paths = FolderPictures(book.folder()).paths(names);
     const QList<QSize> sizes = picturefile::headerSizes(paths);
-    qsizetype lastMeasured = -1;
     for (qsizetype k = 0; k < count; ++k) {
         htmlpage::Entry &entry = entries[k];
         entry.fileName = paths.at(k).isEmpty() ? QString() : pageFolder.relativeFilePath(paths.at(k));
         entry.pixelSize = sizes.at(k);
-        if (sizes.at(k).isValid())
-            lastMeasured = k;
     }
     HtmlBody += htmlpage::tables(entries, {majorName(0), majorName(1), majorName(2)});
-
-    if (lastMeasured < 0)
-        return;
-    const QString lastPath = paths.at(lastMeasured);
-    // Held as a record's picture is, no larger than it can be shown.
-    const int side = picturefile::shownMaxSide(devicePixelRatioF());
-    Picture1->setPicture(sizes.at(lastMeasured),
-                         std::async(std::launch::async, [lastPath, side] {
-                             return picturefile::load(lastPath, side).image;
-                         }).share(),
-                         lastPath);
 }

@@ -6,20 +6,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <chrono>
-
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
-
-PictureBox::~PictureBox()
-{
-    // The watcher posts to this box: it must have finished before the box goes.
-    if (m_watcher.valid())
-        m_watcher.wait();
-}
 
 void PictureBox::setPicture(const QImage &image, QSize pixelSize, const QString &sourceFile)
 {
-    forgetDecoding();
     m_picture.set(image);
     m_sourceFile = sourceFile;
     takeSize(pixelSize.isValid() ? pixelSize : image.size());
@@ -27,47 +17,9 @@ void PictureBox::setPicture(const QImage &image, QSize pixelSize, const QString 
 
 void PictureBox::setPicture(QSize pixelSize, std::function<QImage()> draw, const QString &sourceFile)
 {
-    forgetDecoding();
     m_picture.set(std::move(draw));
     m_sourceFile = sourceFile;
     takeSize(pixelSize);
-}
-
-void PictureBox::setPicture(QSize pixelSize, std::shared_future<QImage> decoding, const QString &sourceFile)
-{
-    forgetDecoding();
-    m_decoding = decoding;
-    m_picture.set([decoding] { return decoding.get(); });
-    m_sourceFile = sourceFile;
-    ++m_decodesUnderway;
-    // Replacing a watcher waits for the one before, which is only ever the
-    // decode of an earlier export's last picture.
-    m_watcher = std::async(std::launch::async, [this, decoding, generation = m_generation] {
-        decoding.wait();
-        QMetaObject::invokeMethod(this, [this, generation] { decodingFinished(generation); }, Qt::QueuedConnection);
-    });
-    takeSize(pixelSize);
-}
-
-bool PictureBox::isPictureReady() const
-{
-    return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-void PictureBox::forgetDecoding()
-{
-    ++m_generation;
-    m_decoding = {};
-}
-
-void PictureBox::decodingFinished(quint64 generation)
-{
-    --m_decodesUnderway;
-    if (generation == m_generation) {
-        update();
-        emit pictureChanged();
-    }
-    emit decodingEnded();
 }
 
 void PictureBox::takeSize(QSize pixelSize)
@@ -89,7 +41,6 @@ const QImage &PictureBox::picture() const
 void PictureBox::clearPicture()
 {
     // The box keeps its size, as a self-sizing box does without a picture.
-    forgetDecoding();
     m_picture.set(QImage());
     m_sourceFile.clear();
     update();
@@ -103,10 +54,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inner = rect().adjusted(kFramePixels, kFramePixels, -kFramePixels, -kFramePixels);
-    if (isPictureReady()) {
-        if (const QImage &image = picture(); !image.isNull())
-            painter.drawImage(inner, image);
-    }
+    if (const QImage &image = picture(); !image.isNull())
+        painter.drawImage(inner, image);
     QStyleOptionFrame frame;
     frame.initFrom(this);
     frame.lineWidth = kFramePixels;

@@ -8,13 +8,10 @@
 
 #include <QWidget>
 
-#include <future>
-
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
-    ~PictureBox() override;
 
     static constexpr int kFramePixels = 2;
 
@@ -23,17 +20,7 @@ public:
     void setPicture(const QImage &image, QSize pixelSize = {}, const QString &sourceFile = {});
     // A picture of the given size drawn only when it is first needed.
     void setPicture(QSize pixelSize, std::function<QImage()> draw, const QString &sourceFile = {});
-    // A picture of the given size that another thread is decoding. Until it
-    // is ready the box is drawn without it, so that no paint waits for it;
-    // then pictureChanged comes again. Whoever asks for it meanwhile waits.
-    void setPicture(QSize pixelSize, std::shared_future<QImage> decoding, const QString &sourceFile = {});
     void clearPicture();
-    // False only while a picture set from another thread is still decoding.
-    bool isPictureReady() const;
-    // True from the moment a picture is set from another thread until the
-    // box has taken in the end of its decode, even when a newer picture
-    // replaced it meanwhile: the box is then quiet.
-    bool isDecoding() const { return m_decodesUnderway > 0; }
     const QImage &picture() const;
     QSize pixelSize() const { return m_pixelSize; }
     // The file the picture came from, for whoever needs it sharper than it
@@ -47,28 +34,14 @@ public:
 signals:
     // After every change of the picture, whoever made it.
     void pictureChanged();
-    // When the box has taken in the end of a decode set from another
-    // thread, the picture's own or, quietly, one that a newer picture
-    // replaced meanwhile.
-    void decodingEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void takeSize(QSize pixelSize);
-    void forgetDecoding();
-    void decodingFinished(quint64 generation);
 
     LazyPicture m_picture;
-    // Counts the pictures set, so that a decode that finishes after a newer
-    // picture was set does not announce itself.
-    quint64 m_generation = 0;
-    std::shared_future<QImage> m_decoding;
-    // Waits for m_decoding and posts its end back to the box.
-    std::future<void> m_watcher;
-    // The decodes whose end has not come back to the box yet.
-    int m_decodesUnderway = 0;
     QSize m_pixelSize;
     QString m_sourceFile;
 };

@@ -13,12 +13,8 @@ void Form2::Picture1_Change()
     if (Picture1->heightTwips() > 0)
         twips::setWidth(Image1, qRound(double(twips::height(Image1)) / Picture1->heightTwips() * Picture1->widthTwips()));
     // Taken when Image1 is drawn, so that a picture Picture1 decodes only
-    // when shown stays undecoded until then. One still decoding elsewhere
-    // is shown when it is ready, when this runs again.
-    if (Picture1->isPictureReady())
-        Image1->setPicture([this] { return Picture1->picture(); });
-    else
-        Image1->clearPicture();
+    // when shown stays undecoded until then.
+    Image1->setPicture([this] { return Picture1->picture(); });
 }
 
 void Form2::FitRecordPicture()

@@ -13,17 +13,14 @@
 #include "platform/picture_file.h"
 #include "platform/twips.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -64,33 +61,6 @@ void writeBirdPictures(const QDir &folder)
     writePicture(folder.filePath("tsubame.jpg"), QSize(640, 480));
     writePicture(folder.filePath("hato.jpg"), QSize(300, 300));
     writePicture(folder.filePath("ruri.jpg"), QSize(480, 640));
-}
-
-// A phone photo of 4000 × 3000 pixels, stored progressive as many cameras
-// and editors store them, full of fine detail: it takes a good while to
-// decode, even at the size the picture area shows. Made once.
-void writeDetailedPhoto(const QString &path)
-{
-    static const QByteArray bytes = [] {
-        QImage image(4000, 3000, QImage::Format_RGB32);
-        quint32 seed = 12345;
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                line[x] = 0xff000000u | (seed >> 8);
-            }
-        }
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(true);
-        if (!writer.write(image))
-            qFatal("cannot make the detailed photo");
-        return jpeg;
-    }();
-    writeFile(path, bytes);
 }
 
 // Writes 鳥類図鑑.tvx with the given records and returns its path.
@@ -281,9 +251,7 @@ private slots:
     void reportsAFailedWrite();
     void titleKeepsWhatShiftJisCannotHold();
     void pagesSavedElsewhereLosesNoPicture();
-    void aRecordClickedAfterTheExportKeepsItsPicture();
-    void theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate();
-    void theShownRecordsPictureIsShownEverywhere_data();
+    void theShownRecordKeepsItsPictureThroughAnExport();
     void theShownRecordsPictureIsShownEverywhere();
     void tellsWhereThePageIsWithoutBrowser();
     void clearButtonEmptiesTheTitle();
@@ -293,9 +261,6 @@ private:
     // The bird pictures and a book of the first count bird records in the
     // test's folder, listed with the title typed: ready to export.
     void listBirds(int count);
-    // Three records exported, the last one's detailed photo still decoding
-    // when the export is done.
-    void exportWithALastPhotoStillDecoding();
 
     std::unique_ptr<QTemporaryDir> temporary;
     std::unique_ptr<Session> session;
@@ -321,32 +286,20 @@ void HtmlExportTest::listBirds(int count)
     setTitle(session->w, kTitle);
 }
 
-void HtmlExportTest::exportWithALastPhotoStillDecoding()
-{
-    auto &[browser, dialogs, w] = *session;
-    listBirds(3);
-    writeDetailedPhoto(dir().filePath("nanashi.jpg"));
-    dialogs.choose(dir().filePath("page.html"));
-    click(&w, "Command101");
-    VERIFY_DIALOGS(dialogs);
-}
-
 void HtmlExportTest::writesThePageForTheList_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QSize>("lastPicture");
-    QTest::newRow("3 records") << 3 << pageBytes({kTrailing3}) << QSize(300, 300);
-    QTest::newRow("4 records") << 4 << pageBytes({kRow1}) << QSize(100, 50);
-    QTest::newRow("5 records") << 5 << pageBytes({kRow1, kTrailing5}) << QSize(30, 90);
-    QTest::newRow("9 records") << 9 << pageBytes({kRow1, kRow2, kTrailing9}) << QSize(480, 640);
+    QTest::newRow("3 records") << 3 << pageBytes({kTrailing3});
+    QTest::newRow("4 records") << 4 << pageBytes({kRow1});
+    QTest::newRow("5 records") << 5 << pageBytes({kRow1, kTrailing5});
+    QTest::newRow("9 records") << 9 << pageBytes({kRow1, kRow2, kTrailing9});
 }
 
 void HtmlExportTest::writesThePageForTheList()
 {
     QFETCH(int, count);
     QFETCH(QByteArray, page);
-    QFETCH(QSize, lastPicture);
     auto &[browser, dialogs, w] = *session;
     listBirds(count);
     const QString html = dir().filePath(kTitle + ".html");
@@ -368,9 +321,6 @@ void HtmlExportTest::writesThePageForTheList()
     QCOMPARE(w.HtmlBody, QString());
     QCOMPARE(control<QLabel>(&w, "Label24")->text(), QString());
     QVERIFY(w.HtmlLaunchAllowed);
-    // The picture area shows the last picture measured.
-    QCOMPARE(w.Picture1->pixelSize(), lastPicture);
-    QTRY_COMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
 }
 
 void HtmlExportTest::writesOnlyTheFilteredRecords()
@@ -705,73 +655,33 @@ void HtmlExportTest::pagesSavedElsewhereLosesNoPicture()
     QCOMPARE(w.Picture1->pixelSize(), picturefile::headerSize(dir().filePath("suzume.jpg")));
 }
 
-// The export's last picture is still decoding when a record is clicked: the
-// record's picture stays in the picture area when the decode ends.
-void HtmlExportTest::aRecordClickedAfterTheExportKeepsItsPicture()
+// A record shown before the export keeps its picture beside its fields:
+// the export measures the pictures without showing any of them.
+void HtmlExportTest::theShownRecordKeepsItsPictureThroughAnExport()
 {
     auto &[browser, dialogs, w] = *session;
-    exportWithALastPhotoStillDecoding();
-    clickListEntry(&w, "List1", 0);
-    // The photo is still decoding as the record shows, or this shows nothing.
-    QVERIFY(w.Picture1->isDecoding());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
+    listBirds(3);
+    clickListEntry(&w, "List1", 0);   // スズメ
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(control<QLabel>(&w, "Label7")->text(), QStringLiteral("suzume.jpg"));
     QCOMPARE(w.Picture1->sourceFile(), dir().filePath("suzume.jpg"));
-    QCOMPARE(w.Picture1->pixelSize(), QSize(640, 480));
+    QCOMPARE(w.Picture1->pixelSize(), picturefile::headerSize(dir().filePath("suzume.jpg")));
     QCOMPARE(control<ImageBox>(&w, "Image1")->picture(), w.Picture1->picture());
 }
 
-// The export's last picture is still decoding while a record whose picture
-// has gone is clicked and the person goes back to the start screen: that
-// screen's own picture stays, at its own size, when the decode ends.
-void HtmlExportTest::theStartScreenKeepsItsPictureWhenTheExportsDecodeEndsLate()
-{
-    auto &[browser, dialogs, w] = *session;
-    exportWithALastPhotoStillDecoding();
-    QVERIFY(QFile::remove(dir().filePath("kamome.jpg")));
-    clickListEntry(&w, "List1", 1);
-    QVERIFY(w.MissingPictureShown);
-    chooseMenu(&w, "st");
-    VERIFY_DIALOGS(dialogs);
-    auto *image1 = control<ImageBox>(&w, "Image1");
-    const QImage startPicture = control<ImageBox>(&w, "Image4")->picture();
-    QCOMPARE(image1->picture(), startPicture);
-    // The photo is still decoding on the start screen, or this shows nothing.
-    QVERIFY(w.Picture1->isDecoding());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.Picture1->isDecoding(), 10000);
-    QCOMPARE(image1->picture(), startPicture);
-    QCOMPARE(twips::width(image1), 7000);
-    QCOMPARE(twips::height(image1), 4700);
-}
-
-void HtmlExportTest::theShownRecordsPictureIsShownEverywhere_data()
-{
-    QTest::addColumn<bool>("stillDecoding");
-    QTest::newRow("export done") << false;
-    QTest::newRow("export's last photo still decoding") << true;
-}
-
 // After an export, a name clicked: the picture area, the enlarged picture
-// and the print view show that record's picture, also when the export's
-// last photo ends decoding afterwards; the next name clicked with the
-// enlarged picture in view, and a reset of the picks, keep them together.
+// and the print view show that record's picture; the next name clicked with
+// the enlarged picture in view, and a reset of the picks, keep them together.
 void HtmlExportTest::theShownRecordsPictureIsShownEverywhere()
 {
-    QFETCH(bool, stillDecoding);
     auto &[browser, dialogs, w] = *session;
-    if (stillDecoding) {
-        exportWithALastPhotoStillDecoding();
-    } else {
-        listBirds(3);
-        dialogs.choose(dir().filePath("page.html"));
-        click(&w, "Command101");
-        VERIFY_DIALOGS(dialogs);
-    }
-    QSignalSpy decodeEnded(w.Picture1, &PictureBox::decodingEnded);
+    listBirds(3);
+    dialogs.choose(dir().filePath("page.html"));
+    click(&w, "Command101");
+    VERIFY_DIALOGS(dialogs);
     clickListEntry(&w, "List1", 0);   // スズメ
-    if (stillDecoding) {
-        QVERIFY(w.Picture1->isDecoding());
-        QVERIFY(decodeEnded.wait(10000));
-    }
     const auto shownEverywhere = [&](const QString &file) {
         QCOMPARE(control<QLabel>(&w, "Label7")->text(), file);
         QCOMPARE(w.Picture1->sourceFile(), dir().filePath(file));
