@@ -1,9 +1,19 @@
 #pragma once
-// Form2, the one main window. It owns every control of the start screen, the
-// three step screens and the help and extension panel, the open book and the
-// form-level state. Its handlers are defined in the folder of the subsystem
-// they belong to, and the sections below follow the folders: app/, book/,
-// make/, register/, lookup/, print/, help/.
+// Form2, the one main window, where the program's parts meet:
+//   - the controls of the start screen and the steps (WindowControls,
+//     app/window_controls.h) and which screen shows which
+//     (app/screen_controls.cpp);
+//   - the open book, BookSession (book/book_session.h), the only code that
+//     reads and writes the book file;
+//   - Step 2's entry form, RegisterStep (register/register_step.h), and
+//     Step 3's lists and picks, LookUpStep (lookup/look_up_step.h), each
+//     holding its state and writing its controls from it;
+//   - the help and extension panel, HelpPanel, with a class for each page
+//     (help/help_panel.h);
+//   - the form-level state below, and the handlers that connect the controls
+//     to those parts. Each handler is defined in the folder of the step it
+//     belongs to, and the sections below follow the folders: app/, book/,
+//     make/, register/, lookup/, print/, help/.
 //
 // Names follow one rule: a name the program's design gives is written as it
 // is given there — controls (Command3, Text1(0)), handlers named after their
@@ -13,6 +23,7 @@
 
 #include "app/help_panel_state.h"
 #include "app/recent_list.h"
+#include "app/window_controls.h"
 #include "book/book_lines.h"
 #include "book/book_session.h"
 #include "lookup/look_up_rules.h"
@@ -26,23 +37,10 @@
 #include <functional>
 
 class HelpPanel;
-class ImageBox;
-class PictureBox;
 class LookUpStep;
 class RegisterStep;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
 
-class Form2 : public QMainWindow {
+class Form2 : public QMainWindow, public WindowControls {
     Q_OBJECT
 public:
     explicit Form2(QWidget *parent = nullptr);
@@ -88,60 +86,6 @@ public:
     RegisterStep *registerStep = nullptr;
     // Step 3's lists and picks, made with the step screens' controls.
     LookUpStep *lookUpStep = nullptr;
-
-    // ---- Controls of the start screen and the three step screens ----
-    // Those of the step screens are made by ensureStepControls() the first
-    // time a step screen or the help panel needs them: until then these
-    // pointers are null. Those the start screen shows are made with the window.
-    QLineEdit *Text2 = nullptr;                       // book name
-    std::array<QLineEdit *, 10> Text1{};              // major names
-    std::array<QComboBox *, 10> Combo1{};             // minor values / chosen value
-    std::array<QLabel *, 10> Label1{};                // item numbers
-    std::array<QLabel *, 4> Label5{};                 // column headings
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr;
-    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
-    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label18 = nullptr;
-    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
-    QLabel *Label23 = nullptr, *Label25 = nullptr;
-    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
-    QLineEdit *Text8 = nullptr;
-    QLineEdit *Text17 = nullptr, *Text18 = nullptr;   // hidden and unused: the established window has them
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
-    QPushButton *Command4 = nullptr, *Command5 = nullptr, *Command7 = nullptr;
-    QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr;
-    QPushButton *AddPictures = nullptr;               // Step 2: pictures from a file dialog
-    QSpinBox *GoToRecord = nullptr;                   // Step 2: the record to correct, by number
-    // Step 3: the identification key on the sieve.
-    QLabel *SieveLine = nullptr;                      // listed of all, best next item, hints
-    QWidget *SievePicks = nullptr;                    // holds the buttons SievePick(k)
-    QList<QPushButton *> SievePick;                   // the picks since the reset, to take back
-    QCheckBox *LooseSearch = nullptr;                 // kana, width and case alike in 文字検索
-    QCheckBox *ItemOnly = nullptr;                    // a pick looks at its own item only
-    QCheckBox *OneOff = nullptr;                      // records that miss one pick listed too
-    QPushButton *Compare = nullptr;                   // the listed records side by side
-    std::array<QToolButton *, 4> Command6{};          // the start screen's picture buttons
-    QListWidget *List1 = nullptr;                     // visible list
-    QListWidget *List2 = nullptr;                     // hidden: the record list
-    QListWidget *List3 = nullptr;                     // hidden: record lines parallel to List1
-    ImageBox *Image1 = nullptr;                       // the large picture area
-    ImageBox *Image4 = nullptr;                       // hidden: the default picture
-    ImageBox *Image5 = nullptr;                       // hidden: the not-found picture
-    ImageBox *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr;   // step icons
-    ImageBox *Image10 = nullptr;                      // logo
-    PictureBox *Picture1 = nullptr;                   // hidden: the picture at its own size
-    QFrame *Line3 = nullptr;
-    QLabel *Label24 = nullptr;                        // hidden: the heading of the running HTML export
-    QLabel *Label27 = nullptr;                        // hidden: "PRINT" while printing, else "NO"
-
-    // ---- Menus ----
-    QMenu *wdo = nullptr, *menD = nullptr, *LED = nullptr, *MyPopMe = nullptr, *doing = nullptr;
-    QAction *zmk = nullptr, *zrg = nullptr, *zrs = nullptr, *st = nullptr, *zcl = nullptr;
-    QAction *ho = nullptr, *LEOFF = nullptr, *LEON = nullptr;
-    QAction *cop = nullptr, *gh = nullptr, *gcr = nullptr;
-    QAction *do1sg = nullptr, *do2st = nullptr, *do3st = nullptr, *do4st = nullptr;
-    // すること → 最近使った図鑑: the books used last, RecentBook(0) the last.
-    QMenu *RecentBooks = nullptr;
 
     // The print view, while it is open.
     QPointer<QWidget> frmGR;
