@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace scrolledlabel {
 
@@ -22,6 +23,12 @@ QScrollArea *wrap(QLabel *label, const char *name)
     twips::place(area, place.left(), place.top(), place.width(), place.height());
     label->setWordWrap(true);
     area->setWidget(label);
+    // Whole lines only: the area ends above a line the place has no room
+    // for, and a step of the scroll bar is one line.
+    const int line = label->fontMetrics().lineSpacing();
+    const int lines = qMax(1, twips::toPixels(place.height()) / line);
+    twips::setHeight(area, twips::fromPixels(lines * line));
+    area->verticalScrollBar()->setSingleStep(line);
     label->setVisible(shown);
     area->setVisible(shown);
     new EventHook(label, [area](QEvent *event) {
