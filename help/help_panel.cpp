@@ -35,42 +35,20 @@ HelpPanel::HelpPanel(QWidget *client, std::function<QImage()> notFound)
 
 HelpPanel::~HelpPanel() = default;
 
-ExportPage &HelpPanel::exportPage()
+template <class Page, class... Made>
+Page &HelpPanel::page(std::unique_ptr<Page> &held, Tab tab, Made... made)
 {
-    if (!m_export) {
-        m_export = std::make_unique<ExportPage>(m_client);
-        emit pageMade(kExportTab);
+    if (!held) {
+        held = std::make_unique<Page>(m_client, made...);
+        emit pageMade(tab);
     }
-    return *m_export;
+    return *held;
 }
 
-EnlargedPage &HelpPanel::enlargedPage()
-{
-    if (!m_enlarged) {
-        m_enlarged = std::make_unique<EnlargedPage>(m_client);
-        emit pageMade(kEnlargedTab);
-    }
-    return *m_enlarged;
-}
-
-ImagePageView &HelpPanel::imagePage()
-{
-    if (!m_image) {
-        m_image = std::make_unique<ImagePageView>(m_client);
-        emit pageMade(kImageTab);
-    }
-    return *m_image;
-}
-
-GalleryPage &HelpPanel::galleryPage()
-{
-    if (!m_gallery) {
-        m_gallery = std::make_unique<GalleryPage>(m_client, m_notFound);
-        m_gallery->model->setActive(TabStrip1->currentIndex() == kGalleryTab);
-        emit pageMade(kGalleryTab);
-    }
-    return *m_gallery;
-}
+ExportPage &HelpPanel::exportPage() { return page(m_export, kExportTab); }
+EnlargedPage &HelpPanel::enlargedPage() { return page(m_enlarged, kEnlargedTab); }
+ImagePageView &HelpPanel::imagePage() { return page(m_image, kImageTab); }
+GalleryPage &HelpPanel::galleryPage() { return page(m_gallery, kGalleryTab, m_notFound); }
 
 ComparePage &HelpPanel::comparePage()
 {

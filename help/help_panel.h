@@ -53,6 +53,9 @@ signals:
     void pageShown(helppanel::Tab tab);
 
 private:
+    // The page held, made first (with made) when it is not yet.
+    template <class Page, class... Made>
+    Page &page(std::unique_ptr<Page> &held, helppanel::Tab tab, Made... made);
     // TabStrip1's current tab changed, by a click or by choose().
     void showPage(int tab);
     QGroupBox *frameOf(helppanel::Tab tab) const;
