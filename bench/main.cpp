@@ -8,17 +8,20 @@
 #include "app/program_look.h"
 #include "bench/bench_book.h"
 #include "bench/figures.h"
+#include "bench/slow_disk.h"
 #include "bench/virtual_display.h"
 #include "platform/disk_file.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -39,8 +42,11 @@ struct Row {
     double target;     // the largest ratio, or the largest value itself
     bool wholeBook;    // a target of its own, whether under a frame or not
     QString covers;    // what our side includes, and what it leaves out
+    QString skipped;   // why it was not measured on this machine, if it was not
     bool passes() const
     {
+        if (!skipped.isEmpty())
+            return true;
         if (limit < 0)
             return ours < target;
         return (!wholeBook && ours < kFrameMs) || ours <= target * limit;
@@ -59,6 +65,7 @@ const QStringList kKeys = {
     QStringLiteral("phone-photo"),  QStringLiteral("html"),          QStringLiteral("memory"),
     QStringLiteral("booklet"),      QStringLiteral("gallery"),       QStringLiteral("first-look-up"),
     QStringLiteral("first-help"),   QStringLiteral("startup"),       QStringLiteral("startup-xcb"),
+    QStringLiteral("register"),     QStringLiteral("register-usb"),
 };
 
 QString number(double value) { return QString::number(value, 'f', 1); }
@@ -76,6 +83,10 @@ QString table(const QList<Row> &rows)
 {
     QString text = QStringLiteral("| figure | ours | limit | ratio | target | result |\n|---|---:|---:|---:|---:|---|\n");
     for (const Row &row : rows) {
+        if (!row.skipped.isEmpty()) {
+            text += QStringLiteral("| %1 | skipped: %2 | — | — | — | skipped |\n").arg(row.figure, row.skipped);
+            continue;
+        }
         const bool ratio = row.limit >= 0;
         text += QStringLiteral("| %1 | %2 %3 | %4 | %5 | %6 | %7 |\n")
                     .arg(row.figure, number(row.ours), row.unit,
@@ -281,6 +292,42 @@ int main(int argc, char *argv[])
                     true,
                     QStringLiteral("a process of its own opening the book, listing every record and showing the cold "
                                    "gallery until every thumbnail exists.")};
+    }
+    const QString registering =
+        QStringLiteral("copy the photo beside the book and sync it and its folder, append the same line and sync it, "
+                       "paint the same caption and line in a bare window with the same controls, after the same idle "
+                       "time");
+    const QString registered =
+        QStringLiteral("on Step 2 of a new window on the book, the photo dropped on the list, taken into the form, "
+                       "shown and a name typed, the press on 新規登録 until 登録完了 is painted (the photo copied "
+                       "beside the book and synced, the book file checked against what was read, the line appended "
+                       "and synced, the record list filled again); not the taking or the typing.");
+    if (wanted("register")) {
+        add(QStringLiteral("register a 12-megapixel phone photo (a JPEG of about 4 MB stored sideways) into a book of "
+                           "988 records"),
+            registering,
+            bench::registerPhoto(bench::makeRegisterBook(book, dir.filePath(QStringLiteral("register")), false), 7),
+            registered);
+    }
+    if (wanted("register-usb")) {
+        const QString figure = QStringLiteral("as the row before, the book on a disk as slow as a USB 2 stick (exFAT on "
+                                              "a throttled loop device)");
+        const QString stick = QStringLiteral("as the row before, the book and its folder on an exFAT file system "
+                                             "(exfat-fuse) in a loop device that the kernel's block I/O throttle "
+                                             "holds to 25 MiB/s reads and 8 MiB/s writes; the book's pictures there are small files of their names, "
+                                             "which are all that registering reads.");
+        bench::SlowDisk disk(dir.path());
+        std::optional<bench::RegisterBook> onStick;
+        if (disk.isMade()) {
+            onStick = bench::makeRegisterBook(book, QDir(disk.folder()).filePath(QStringLiteral("図鑑")), true);
+            disk.throttle();
+        }
+        if (disk.isMade()) {
+            add(figure, registering + QStringLiteral(", on the same disk"), bench::registerPhoto(*onStick, 7), stick);
+        } else {
+            rows << Row{figure, QString(), 0, -1, QStringLiteral("ms"), 0, false, stick, disk.whyNot()};
+            std::printf("  %s: skipped, %s\n", qPrintable(figure), qPrintable(disk.whyNot()));
+        }
     }
     const QString sameControls = QStringLiteral("bare controls of the same kinds, texts and places made in a bare window "
                                                 "like the one before the click, left idle as long as that one, brought to the new size and "
