@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/state_captions.h"
+#include "platform/event_hook.h"
 #include "platform/picture_box.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,6 +58,29 @@ void copyAndAppend(const QString &photo, const QString &copy, const QString &boo
     if (fd >= 0)
         ::close(fd);
     expect(appended, "baseline append");
+}
+
+// Milliseconds from action until button has been painted showing what
+// shown says, the paint flushed: what the person waits for. Work the window
+// has queued for later, after that paint, is not waited for.
+double msUntilPainted(QWidget *button, const std::function<bool()> &shown, const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    double ms = -1;
+    EventHook painting(button, [&](QEvent *event) {
+        if (event->type() == QEvent::Paint && shown() && ms < 0)
+            QTimer::singleShot(0, button, [&] {
+                if (ms < 0)
+                    ms = timer.nsecsElapsed() / 1e6;
+            });
+        return false;
+    });
+    timer.start();
+    action();
+    while (ms < 0 && timer.elapsed() < 60'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    expect(ms >= 0, "the button was not painted");
+    return ms;
 }
 
 QByteArray lastLine(const QByteArray &bookBytes)
@@ -138,7 +165,7 @@ Pair registerPhoto(const RegisterBook &book, int runs)
                "the book of 988 records");
         file.close();
 
-        const auto w = photoTaken(book);
+        auto w = photoTaken(book);
         // The bare window stands as the program's does before the press.
         QWidget bare;
         bare.resize(w->size());
@@ -155,23 +182,28 @@ Pair registerPhoto(const RegisterBook &book, int runs)
         // A person checks the form before pressing.
         QTest::qWait(kReadingMs);
         settle();
-        ours << elapsedMs([&] { click(w.get(), QStringLiteral("Command3")); });
+        ours << msUntilPainted(w->Command3, [&] { return w->Command3->text() == captions::registered(); },
+                               [&] { click(w.get(), QStringLiteral("Command3")); });
+        settle();
         expect(w->Command3->text() == captions::registered() && QFileInfo(copied).size() == QFileInfo(book.photo).size(),
                "the photo was not registered");
         QFile written(book.bookPath);
         expect(written.open(QIODevice::ReadOnly), "the book after registering");
         const QByteArray recordLine = lastLine(written.readAll());
         expect(recordLine.startsWith(QByteArray::number(kRecordsBefore + 1) + ','), "the record line");
+        const QString done = w->Label18->text();
+        // The program's window, and what it watches in the folder, gone.
+        w.reset();
 
         bare.show();
         settle();
         QTest::qWait(kReadingMs);
         settle();
-        limit << elapsedMs([&] {
+        limit << msUntilPainted(button, [&] { return button->text() == captions::registered(); }, [&] {
             copyAndAppend(book.photo, bareCopy, book.bookPath, recordLine);
             button->setText(captions::registered());
             button->setEnabled(false);
-            line->setText(w->Label18->text());
+            line->setText(done);
         });
     }
     QFile::remove(copied);
