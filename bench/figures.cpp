@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRadioButton>
@@ -676,35 +677,38 @@ Pair startUp(const QString &program, const QString &baseline, const QString &pla
              const QString &book, int runs)
 {
     // The baseline's window is as large as the program's start screen, so
-    // that both pay the same for their pixels; on a book, as large as its
-    // Step 3 screen, with controls like those the program shows there.
+    // that both pay the same for their pixels, with controls like those the
+    // program shows there; on a book, as large as its Step 3 screen, with
+    // controls like those the program shows there.
     QSize size;
     QStringList given;
     QTemporaryDir scratch;
     const QString controlsPath = scratch.filePath(QStringLiteral("controls.txt"));
     {
         Form2 w;
+        w.show();
         if (!book.isEmpty()) {
-            w.show();
             w.OpenGivenBook(book);
-            settle();
             given << book;
-            QString lines;
-            for (const QWidget *control : controlsShown(&w)) {
-                const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
-                const described::Role role = control == w.List1          ? described::Role::Records
-                                             : item != w.Combo1.cend() ? described::Role::Values
-                                                                       : described::Role::Plain;
-                lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()))
-                         + QLatin1Char('\n');
-            }
-            expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
         }
+        settle();
+        // The menu bar takes its place in the window by itself.
+        QString lines = described::describe(w.menuBar(), &w, described::Role::Plain) + QLatin1Char('\n');
+        for (const QWidget *control : controlsShown(&w)) {
+            const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
+            const described::Role role = control == w.List1          ? described::Role::Records
+                                         : item != w.Combo1.cend() ? described::Role::Values
+                                                                   : described::Role::Plain;
+            const auto *box = qobject_cast<const ImageBox *>(control);
+            const QSize picture = box && !box->picture().isNull() ? box->size() : QSize();
+            lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()), picture)
+                     + QLatin1Char('\n');
+        }
+        expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
         size = w.size();
     }
     QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
-    if (!book.isEmpty())
-        sized << book << controlsPath;
+    sized << given << controlsPath;
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {

@@ -165,9 +165,9 @@ int main(int argc, char *argv[])
     const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
     if (wanted("startup-book")) {
         add(QStringLiteral("start-up with the book as its argument until the Step 3 list shows 991 records"),
-            QStringLiteral("bare QApplication + QMainWindow as large with bare controls like the Step 3 screen's, its list "
-                           "holding the book's 991 record names and its value boxes the values, read, decoded and split, "
-                           "on the same core"),
+            QStringLiteral("bare QApplication + QMainWindow as large with bare controls like the Step 3 screen's and its "
+                           "menu bar, its list holding the book's 991 record names and its value boxes the values, read, "
+                           "decoded and split, a plain picture of the size shown, on the same core"),
             bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, book.bookPath, 15),
             QStringLiteral("the process started with the book file as its one argument (a double-click in the file "
                            "manager) until its list on the Step 3 screen is painted with the book's records; the "
@@ -345,7 +345,9 @@ int main(int argc, char *argv[])
                            "the panel on its guide, the tab strip and the guide made then; not the other four pages, made "
                            "when a tab of theirs is first chosen."));
     }
-    const QString bareWindow = QStringLiteral("bare QApplication + QMainWindow with a line of Japanese in the program's font");
+    const QString bareWindow = QStringLiteral("bare QApplication + QMainWindow as large, with bare controls like the "
+                                              "start screen's: the same kinds, texts, fonts and places, the menu bar, "
+                                              "plain pictures of the sizes shown");
     if (wanted("startup")) {
         add(QStringLiteral("start-up to the start screen (offscreen)"), bareWindow,
             bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, {}, 21),
