@@ -33,10 +33,13 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
 #include <QTabBar>
@@ -268,15 +271,29 @@ Pair listAllThenPick(const BenchBook &book, int runs)
         const int found = w->List1->count();
         expect(found > 0 && found < kRecords, "the picks found nothing or everything");
 
-        // The bare work: a window with a list like List1 and an editable box
-        // of each item's values like Combo1; a pick in a box's open list
-        // narrows the names shown by the same matching, each result shown
-        // before the next pick, as the program does.
+        // The bare work: a window with a list like List1, a line like
+        // SieveLine, a row like SievePicks and an editable box of each item's
+        // values like Combo1; a pick in a box's open list narrows the names
+        // shown by the same matching, writes their count on the line and
+        // adds a button of the value to the row, each result shown before
+        // the next pick, as the program does.
         QWidget bare;
         bare.resize(w->size());
         auto *list = new QListWidget(&bare);
         list->setGeometry(w->List1->geometry());
         list->setFont(w->List1->font());
+        auto *line = new QLabel(&bare);
+        line->setGeometry(QRect(w->SieveLine->mapTo(w.get(), QPoint()), w->SieveLine->size()));
+        line->setFont(w->SieveLine->font());
+        auto *picks = new QWidget(&bare);
+        picks->setGeometry(QRect(w->SievePicks->mapTo(w.get(), QPoint()), w->SievePicks->size()));
+        auto *row = new QHBoxLayout(picks);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addStretch();
+        const auto writeLine = [line](qsizetype listed) {
+            line->setText(QStringLiteral("%1件（全%2件）").arg(listed).arg(kRecords));
+        };
         QList<int> kept(kRecords);
         std::iota(kept.begin(), kept.end(), 0);
         std::array<QComboBox *, kItems> boxes{};
@@ -300,13 +317,20 @@ Pair listAllThenPick(const BenchBook &book, int runs)
                 kept = matching;
                 list->clear();
                 list->addItems(names);
+                writeLine(names.size());
+                auto *button = new QPushButton(box->itemText(entry) + QStringLiteral(" ×"), picks);
+                button->setFont(line->font());
+                row->insertWidget(row->count() - 1, button);
             });
         }
         bare.show();
         // Idle as the program's window was after its book opened.
         QTest::qWait(kReadingMs);
         settle();
-        double bareMs = elapsedMs([&] { list->addItems(book.recordNames); });
+        double bareMs = elapsedMs([&] {
+            list->addItems(book.recordNames);
+            writeLine(book.recordNames.size());
+        });
         for (int i = 0; i < kItems; ++i)
             bareMs += timedPick(boxes[i], boxes[i]->findText(book.pickedValues.at(i)));
         limit << bareMs;
