@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -385,11 +386,21 @@ ExportFigures exportHtml(const BenchBook &book, int runs)
 
         // The bare work: every picture's size by the fastest header reading
         // there is, the program's own (a few KiB of each file, on the two
-        // threads the program uses), and the same page's bytes written.
-        const QByteArray page = testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run)));
+        // threads the program uses), and the same page written: its text put
+        // together from its cells (cut apart ahead), encoded to Shift_JIS
+        // and saved.
+        QStringDecoder decoder("windows-932", QStringDecoder::Flag::Stateless);
+        const QString pageText = decoder(testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run))));
+        const QStringList cells = pageText.split(QStringLiteral("<td>"));
         const double headersMs = elapsedMs([&] {
             const QList<QSize> sizes = picturefile::headerSizes(paths);
             expect(std::all_of(sizes.begin(), sizes.end(), [](QSize size) { return size.isValid(); }), "baseline header");
+            QString text = cells.constFirst();
+            text.reserve(pageText.size());
+            for (qsizetype cell = 1; cell < cells.size(); ++cell)
+                text += QStringLiteral("<td>") + cells.at(cell);
+            QStringEncoder encoder("windows-932");
+            const QByteArray page = encoder(text);
             expect(diskfile::saveAtomically(folder.filePath(QStringLiteral("bare%1.html").arg(run)), page).isEmpty(),
                    "baseline page");
         });

@@ -245,7 +245,8 @@ int main(int argc, char *argv[])
     if (wanted("html")) {
         const bench::ExportFigures html = bench::exportHtml(book, 5);
         const QString headers = QStringLiteral("the program's header reader (the first KiB of each file) on its two "
-                                               "threads for 991 sizes, and the same page's bytes written");
+                                               "threads for 991 sizes, and the same page put together from its cells, "
+                                               "encoded to Shift_JIS and written");
         add(QStringLiteral("HTML export of 991 records"), headers, html.written,
             QStringLiteral("the click on HTML書出し until the page is on disk (991 pictures measured, the page built and "
                            "written whole); not the file dialog's time on screen, nor the last picture's decode after it."));
