@@ -26,8 +26,9 @@ TEST_PACKAGES += debhelper dpkg-dev lintian appstream desktop-file-utils shared-
                  libglib2.0-bin xdg-utils
 # What debian/control's Build-Depends names, and the tools of dpkg-buildpackage.
 DEB_PACKAGES := debhelper dpkg-dev cmake g++ pkg-config qt6-base-dev libgl-dev libheif-dev
-# The benchmark also times the start-up on an X display of its own.
-BENCH_PACKAGES := xvfb
+# The benchmark also times the start-up on an X display of its own, and a
+# registration on an exFAT file system held to a USB stick's speeds.
+BENCH_PACKAGES := xvfb exfatprogs exfat-fuse
 PREFIX   ?= /usr/local
 FUZZ_SECONDS ?= 60
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -28,8 +29,20 @@ std::unique_ptr<QSettings> settingsFile()
     return std::make_unique<QSettings>(QStringLiteral("tavinex3"), QStringLiteral("tavinex3"));
 }
 
+// Writing the list ends with the settings file synced to disk, a disk's
+// round trip that no screen waits for: a thread of its own writes the lists,
+// one after another in the order given. Reading the list, and a window's
+// end, wait until what was given is written.
+QThreadPool &listWriter()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
 QList<Book> loadBooks()
 {
+    listWriter().waitForDone();
     const std::unique_ptr<QSettings> settings = settingsFile();
     QList<Book> books;
     const int count = settings->beginReadArray(kArray);
@@ -47,15 +60,17 @@ QList<Book> loadBooks()
 
 void saveBooks(const QList<Book> &books)
 {
-    const std::unique_ptr<QSettings> settings = settingsFile();
-    settings->remove(kArray);
-    settings->beginWriteArray(kArray, int(books.size()));
-    for (int k = 0; k < books.size(); ++k) {
-        settings->setArrayIndex(k);
-        settings->setValue(QStringLiteral("path"), books.at(k).path);
-        settings->setValue(QStringLiteral("step"), recentbooks::stepKey(books.at(k).step));
-    }
-    settings->endArray();
+    listWriter().start([books] {
+        const std::unique_ptr<QSettings> settings = settingsFile();
+        settings->remove(kArray);
+        settings->beginWriteArray(kArray, int(books.size()));
+        for (int k = 0; k < books.size(); ++k) {
+            settings->setArrayIndex(k);
+            settings->setValue(QStringLiteral("path"), books.at(k).path);
+            settings->setValue(QStringLiteral("step"), recentbooks::stepKey(books.at(k).step));
+        }
+        settings->endArray();
+    });
 }
 
 std::optional<Step> stepOf(Form2::Screen screen)
@@ -89,6 +104,7 @@ void Form2::createRecentBooks()
     // The entries name books alike; the path tells them apart.
     RecentBooks->setToolTipsVisible(true);
     wdo->addMenu(RecentBooks);
+    connect(RecentBooks, &QObject::destroyed, [] { listWriter().waitForDone(); });
     const QList<Book> books = loadBooks();
     showRecentBooks(books);
     // The first open dialog begins where the person left off: in the folder

@@ -1,5 +1,6 @@
 #include "bench/figures.h"
 
+#include "bench/bare_controls.h"
 #include "bench/described_controls.h"
 #include "bench/measure.h"
 #include "bench/steps.h"
@@ -31,19 +32,18 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QToolButton>
 #include <QListView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,70 +181,6 @@ QStringList readBookLines(const QString &path)
     return text.split(QStringLiteral("\r\n"));
 }
 
-// A control like control, of the same kind and with the same text, where
-// control stands in its window: the bare work of showing it.
-QWidget *bareLike(const QWidget *control, QWidget *window)
-{
-    QWidget *made = nullptr;
-    if (const auto *box = qobject_cast<const QComboBox *>(control)) {
-        auto *copy = new QComboBox(window);
-        copy->setEditable(box->isEditable());
-        for (int entry = 0; entry < box->count(); ++entry)
-            copy->addItem(box->itemText(entry));
-        made = copy;
-    } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
-        auto *copy = new QListWidget(window);
-        copy->addItems(Form2::listLines(list));
-        made = copy;
-    } else if (qobject_cast<const QListView *>(control)) {
-        made = new QListView(window);
-    } else if (const auto *line = qobject_cast<const QLineEdit *>(control)) {
-        made = new QLineEdit(line->text(), window);
-    } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
-        made = new QPlainTextEdit(text->toPlainText(), window);
-    } else if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
-        auto *copy = new QToolButton(window);
-        copy->setText(tool->text());
-        made = copy;
-    } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
-        made = new QCheckBox(check->text(), window);
-    } else if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
-        made = new QRadioButton(option->text(), window);
-    } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        made = new QPushButton(button->text(), window);
-    } else if (const auto *group = qobject_cast<const QGroupBox *>(control)) {
-        made = new QGroupBox(group->title(), window);
-    } else if (const auto *tabs = qobject_cast<const QTabBar *>(control)) {
-        auto *copy = new QTabBar(window);
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            copy->addTab(tabs->tabText(tab));
-        made = copy;
-    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        auto *copy = new QLabel(label->text(), window);
-        copy->setWordWrap(label->wordWrap());
-        made = copy;
-    } else {
-        made = new QWidget(window);
-    }
-    made->setFont(control->font());
-    // In the same colours, where the program gives a control its own.
-    if (control->testAttribute(Qt::WA_SetPalette))
-        made->setPalette(control->palette());
-    made->setGeometry(QRect(control->mapTo(control->window(), QPoint()), control->size()));
-    return made;
-}
-
-// The named controls a person sees in the window: those the program made.
-QList<const QWidget *> controlsShown(const QWidget *window)
-{
-    QList<const QWidget *> shown;
-    for (const QWidget *child : window->findChildren<QWidget *>())
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"))
-            && child->isVisible() && child->window() == window)
-            shown << child;
-    return shown;
-}
-
 } // namespace
 
 Pair openBook(const BenchBook &book, int runs)
@@ -338,15 +274,29 @@ Pair listAllThenPick(const BenchBook &book, int runs)
         const int found = w->List1->count();
         expect(found > 0 && found < kRecords, "the picks found nothing or everything");
 
-        // The bare work: a window with a list like List1 and an editable box
-        // of each item's values like Combo1; a pick in a box's open list
-        // narrows the names shown by the same matching, each result shown
-        // before the next pick, as the program does.
+        // The bare work: a window with a list like List1, a line like
+        // SieveLine, a row like SievePicks and an editable box of each item's
+        // values like Combo1; a pick in a box's open list narrows the names
+        // shown by the same matching, writes their count on the line and
+        // adds a button of the value to the row, each result shown before
+        // the next pick, as the program does.
         QWidget bare;
         bare.resize(w->size());
         auto *list = new QListWidget(&bare);
         list->setGeometry(w->List1->geometry());
         list->setFont(w->List1->font());
+        auto *line = new QLabel(&bare);
+        line->setGeometry(QRect(w->SieveLine->mapTo(w.get(), QPoint()), w->SieveLine->size()));
+        line->setFont(w->SieveLine->font());
+        auto *picks = new QWidget(&bare);
+        picks->setGeometry(QRect(w->SievePicks->mapTo(w.get(), QPoint()), w->SievePicks->size()));
+        auto *row = new QHBoxLayout(picks);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addStretch();
+        const auto writeLine = [line](qsizetype listed) {
+            line->setText(QStringLiteral("%1件（全%2件）").arg(listed).arg(kRecords));
+        };
         QList<int> kept(kRecords);
         std::iota(kept.begin(), kept.end(), 0);
         std::array<QComboBox *, kItems> boxes{};
@@ -370,13 +320,20 @@ Pair listAllThenPick(const BenchBook &book, int runs)
                 kept = matching;
                 list->clear();
                 list->addItems(names);
+                writeLine(names.size());
+                auto *button = new QPushButton(box->itemText(entry) + QStringLiteral(" ×"), picks);
+                button->setFont(line->font());
+                row->insertWidget(row->count() - 1, button);
             });
         }
         bare.show();
         // Idle as the program's window was after its book opened.
         QTest::qWait(kReadingMs);
         settle();
-        double bareMs = elapsedMs([&] { list->addItems(book.recordNames); });
+        double bareMs = elapsedMs([&] {
+            list->addItems(book.recordNames);
+            writeLine(book.recordNames.size());
+        });
         for (int i = 0; i < kItems; ++i)
             bareMs += timedPick(boxes[i], boxes[i]->findText(book.pickedValues.at(i)));
         limit << bareMs;
@@ -418,11 +375,21 @@ Pair exportHtml(const BenchBook &book, int runs)
                                folder.filePath(QStringLiteral("export%1.html").arg(run)), 991 * 200);
         // The bare work: every picture's size by the fastest header reading
         // there is, the program's own (a few KiB of each file, on the two
-        // threads the program uses), and the same page's bytes written.
-        const QByteArray page = testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run)));
+        // threads the program uses), and the same page written: its text put
+        // together from its cells (cut apart ahead), encoded to Shift_JIS
+        // and saved.
+        QStringDecoder decoder("windows-932", QStringDecoder::Flag::Stateless);
+        const QString pageText = decoder(testsupport::bytesOf(folder.filePath(QStringLiteral("export%1.html").arg(run))));
+        const QStringList cells = pageText.split(QStringLiteral("<td>"));
         limit << elapsedMs([&] {
             const QList<QSize> sizes = picturefile::headerSizes(paths);
             expect(std::all_of(sizes.begin(), sizes.end(), [](QSize size) { return size.isValid(); }), "baseline header");
+            QString text = cells.constFirst();
+            text.reserve(pageText.size());
+            for (qsizetype cell = 1; cell < cells.size(); ++cell)
+                text += QStringLiteral("<td>") + cells.at(cell);
+            QStringEncoder encoder("windows-932");
+            const QByteArray page = encoder(text);
             expect(diskfile::saveAtomically(folder.filePath(QStringLiteral("bare%1.html").arg(run)), page).isEmpty(),
                    "baseline page");
         });
@@ -732,35 +699,38 @@ Pair startUp(const QString &program, const QString &baseline, const QString &pla
              const QString &book, int runs)
 {
     // The baseline's window is as large as the program's start screen, so
-    // that both pay the same for their pixels; on a book, as large as its
-    // Step 3 screen, with controls like those the program shows there.
+    // that both pay the same for their pixels, with controls like those the
+    // program shows there; on a book, as large as its Step 3 screen, with
+    // controls like those the program shows there.
     QSize size;
     QStringList given;
     QTemporaryDir scratch;
     const QString controlsPath = scratch.filePath(QStringLiteral("controls.txt"));
     {
         Form2 w;
+        w.show();
         if (!book.isEmpty()) {
-            w.show();
             w.OpenGivenBook(book);
-            settle();
             given << book;
-            QString lines;
-            for (const QWidget *control : controlsShown(&w)) {
-                const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
-                const described::Role role = control == w.List1          ? described::Role::Records
-                                             : item != w.Combo1.cend() ? described::Role::Values
-                                                                       : described::Role::Plain;
-                lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()))
-                         + QLatin1Char('\n');
-            }
-            expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
         }
+        settle();
+        // The menu bar takes its place in the window by itself.
+        QString lines = described::describe(w.menuBar(), &w, described::Role::Plain) + QLatin1Char('\n');
+        for (const QWidget *control : controlsShown(&w)) {
+            const auto item = std::find(w.Combo1.cbegin(), w.Combo1.cend(), control);
+            const described::Role role = control == w.List1          ? described::Role::Records
+                                         : item != w.Combo1.cend() ? described::Role::Values
+                                                                   : described::Role::Plain;
+            const auto *box = qobject_cast<const ImageBox *>(control);
+            const QSize picture = box && !box->picture().isNull() ? box->size() : QSize();
+            lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()), picture)
+                     + QLatin1Char('\n');
+        }
+        expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
         size = w.size();
     }
     QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
-    if (!book.isEmpty())
-        sized << book << controlsPath;
+    sized << given << controlsPath;
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {

@@ -4,6 +4,7 @@
 
 #include "bench/bench_book.h"
 
+#include <QByteArray>
 #include <QSize>
 
 namespace bench {
@@ -71,5 +72,22 @@ Pair takeBack(const BenchBook &book, int runs);
 // The first click on a value box's arrow in a new window until its list is
 // painted with the counts, against a bare box counting the same and opening.
 Pair firstValueList(const BenchBook &book, int runs);
+
+// A book of 988 records for registering into: the benchmark's first ones,
+// with their pictures beside it (with standIns, small files of their names),
+// and a phone photo of 12 megapixels stored sideways outside its folder.
+struct RegisterBook {
+    QString folder;
+    QString bookPath;
+    QByteArray bytes;   // the book file as it is before each registration
+    QString photo;
+};
+RegisterBook makeRegisterBook(const BenchBook &book, const QString &folder, bool standIns);
+// On Step 2 of a new window on the book, the photo taken from the list and
+// a name typed, the press on 新規登録 until 登録完了 is painted; against the
+// photo copied beside the book and synced with its folder, the same line
+// appended and synced, and the same caption and line painted in a bare
+// window like the program's.
+Pair registerPhoto(const RegisterBook &book, int runs);
 
 } // namespace bench

@@ -1,15 +1,16 @@
-// The start-up baseline: a bare QApplication showing a QMainWindow with one
-// line of Japanese text in the program's font, as large as the program's
-// window when its size is given ("520x663"), quitting on the same signal as
-// the program when TAVINEX_QUIT_WHEN_SHOWN is set.
+// The start-up baseline: a bare QApplication showing a QMainWindow as large
+// as the program's window ("520x663"), with bare controls like those of the
+// program's start screen (kinds, texts, fonts, places, the menu bar, plain
+// pictures of the sizes shown) written down in a file named after the
+// size; it quits on the same signal as the program when
+// TAVINEX_QUIT_WHEN_SHOWN is set.
 //
-// With a book file and a file of described controls after the size, the
-// window shows instead bare controls like those of the program's Step 3
-// screen on that book: the book read and decoded, its record names in the
-// list and its items' values in the value boxes; it quits once that list
-// is painted with them. The least a start-up on a book must do.
+// With a book file between the size and the controls, the controls are
+// those of the program's Step 3 screen on that book: the book read and
+// decoded, its record names in the list and its items' values in the value
+// boxes; it quits once that list is painted with them. The least a start-up
+// on a book must do.
 
-#include "app/program_font.h"
 #include "app/quit_when_shown.h"
 #include "bench/described_controls.h"
 #include "book/book_lines.h"
@@ -17,9 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -37,18 +38,21 @@ QStringList bookLines(const QString &path)
     return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
 
-// The described controls made in window and filled from the book; the
-// record list, for the signal.
-QListWidget *showBook(QWidget *window, const QString &bookPath, const QString &controlsPath)
+// The described controls made in window's client, the menu bar its own,
+// and filled from the book when one is given; the record list, for the
+// signal, when it is.
+QListWidget *showDescribed(QMainWindow *window, QWidget *client, const QString &bookPath, const QString &controlsPath)
 {
     QFile described(controlsPath);
     if (!described.open(QIODevice::ReadOnly | QIODevice::Text))
         qFatal("no described controls");
-    const QStringList lines = bookLines(bookPath);
+    const QStringList lines = bookPath.isEmpty() ? QStringList() : bookLines(bookPath);
     QListWidget *records = nullptr;
     for (const QString &line : QString::fromUtf8(described.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const described::Made made = described::make(line, window);
-        if (made.role == described::Role::Records) {
+        const described::Made made = described::make(line, client);
+        if (auto *bar = qobject_cast<QMenuBar *>(made.widget)) {
+            window->setMenuBar(bar);
+        } else if (made.role == described::Role::Records) {
             records = static_cast<QListWidget *>(made.widget);
             QStringList names;
             for (const QString &record : lines.mid(kItemLines))
@@ -59,7 +63,7 @@ QListWidget *showBook(QWidget *window, const QString &bookPath, const QString &c
                 ->addItems(lines.value(made.item).split(u',', Qt::SkipEmptyParts).mid(1));
         }
     }
-    if (!records)
+    if (!bookPath.isEmpty() && !records)
         qFatal("no record list among the described controls");
     return records;
 }
@@ -70,19 +74,16 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    if (const QStringList size = app.arguments().value(1).split(u'x'); size.size() == 2)
+    const QStringList arguments = app.arguments();
+    if (const QStringList size = arguments.value(1).split(u'x'); size.size() == 2)
         window.resize(size.at(0).toInt(), size.at(1).toInt());
-    if (app.arguments().size() == 4) {
-        auto *client = new QWidget(&window);
-        window.setCentralWidget(client);
-        QListWidget *records = showBook(client, app.arguments().at(2), app.arguments().at(3));
+    auto *client = new QWidget(&window);
+    window.setCentralWidget(client);
+    const QString book = arguments.size() == 4 ? arguments.at(2) : QString();
+    if (QListWidget *records = showDescribed(&window, client, book, arguments.constLast()))
         quitWhenShown(records, [records] { return records->count() > 0; });
-    } else {
-        auto *line = new QLabel(QStringLiteral("写真でつくる自分の図鑑"), &window);
-        line->setFont(programFont());
-        window.setCentralWidget(line);
+    else
         quitWhenShown(&window);
-    }
     window.show();
     return app.exec();
 }

@@ -295,22 +295,26 @@ void LookUpStep::writeControls(const QString &lead)
 void LookUpStep::writePickButtons()
 {
     Form2 &w = m_window;
-    bool same = m_shownPicks.size() == m_picks.size();
-    for (int k = 0; same && k < m_picks.size(); ++k)
-        same = m_shownPicks.at(k).item == m_picks.at(k).item && m_shownPicks.at(k).value == m_picks.at(k).value;
-    if (same)
+    const auto samePick = [](const idkey::Pick &a, const idkey::Pick &b) { return a.item == b.item && a.value == b.value; };
+    // The buttons shown stay while their picks lead the picks made: a new
+    // pick adds its button after them.
+    qsizetype kept = std::min(m_shownPicks.size(), m_picks.size());
+    for (qsizetype k = 0; k < kept; ++k)
+        if (!samePick(m_shownPicks.at(k), m_picks.at(k)))
+            kept = k;
+    if (kept == m_shownPicks.size() && kept == m_picks.size())
         return;
     QLayout *rows = w.SievePicks->layout();
     // One of them may be the button being clicked: it goes once its click
     // has been handled.
-    for (QPushButton *button : std::as_const(w.SievePick)) {
+    while (w.SievePick.size() > kept) {
+        QPushButton *button = w.SievePick.takeLast();
         rows->removeWidget(button);
         button->hide();
         button->setObjectName({});
         button->deleteLater();
     }
-    w.SievePick.clear();
-    for (int k = 0; k < m_picks.size(); ++k) {
+    for (qsizetype k = kept; k < m_picks.size(); ++k) {
         const QString value = m_picks.at(k).value;
         auto *button = new QPushButton(value + QStringLiteral(" ×"), w.SievePicks);
         button->setObjectName(QStringLiteral("SievePick(%1)").arg(k));
@@ -318,12 +322,12 @@ void LookUpStep::writePickButtons()
         button->setFont(w.SieveLine->font());
         shortenToFit(button, value, w.SievePicks->width());
         colors::setBackColor(button, colors::kPicked);
+        // After the buttons kept. Shown at once, so that the rows they need
+        // are counted as the column is laid out.
         rows->addWidget(button);
-        // Shown at once, so that the rows they need are counted as the
-        // column is laid out.
         button->show();
         w.SievePick << button;
-        connect(button, &QPushButton::clicked, this, [this, k] { takeBack(k); });
+        connect(button, &QPushButton::clicked, this, [this, k] { takeBack(int(k)); });
     }
     m_shownPicks = m_picks;
 }
