@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/program_look.h"
+#include "app/after_first_paint.h"
 #include "app/quit_when_shown.h"
 
 #include <QApplication>
@@ -40,21 +41,23 @@ int main(int argc, char *argv[])
     applyProgramLook();
 
     Form2 window;
-    window.show();
     if (request.action == commandline::Request::Action::OpenBook) {
-        // Opened before the window's first paint, which then shows the book
-        // on the look-up screen at once, with no start screen before it. A
-        // book that cannot be opened is told about over the start screen:
-        // the message box's own event loop paints the window under it.
-        window.OpenGivenBook(QFileInfo(request.book).absoluteFilePath());
-        // Started from outside to be timed: shown once the list of the
-        // opened book is painted (the start screen, should it not open).
-        if (window.List1 && window.List1->isVisible())
-            quitWhenShown(window.List1, [&window] { return window.List1->count() > 0; });
-        else
-            quitWhenShown(&window);
+        const QString book = QFileInfo(request.book).absoluteFilePath();
+        // The start screen first, painted at once; the book is opened after
+        // it, as when the person opens it there.
+        afterFirstPaint(&window, [] { return true; }, [&window, book] {
+            window.OpenGivenBook(book);
+            // Started from outside to be timed: shown once the list of the
+            // opened book is painted (the start screen, should it not open).
+            if (window.List1 && window.List1->isVisible())
+                quitWhenShown(window.List1, [&window] { return window.List1->count() > 0; });
+            else
+                quitWhenShown(&window);
+            window.update();
+        });
     } else {
         quitWhenShown(&window);
     }
+    window.show();
     return app.exec();
 }

@@ -706,13 +706,8 @@ Pair startUp(const QString &program, const QString &baseline, const QString &pla
     QStringList given;
     QTemporaryDir scratch;
     const QString controlsPath = scratch.filePath(QStringLiteral("controls.txt"));
-    {
-        Form2 w;
-        w.show();
-        if (!book.isEmpty()) {
-            w.OpenGivenBook(book);
-            given << book;
-        }
+    const QString startPath = scratch.filePath(QStringLiteral("start.txt"));
+    const auto describeShown = [](Form2 &w, const QString &path) {
         settle();
         // The menu bar takes its place in the window by itself.
         QString lines = described::describe(w.menuBar(), &w, described::Role::Plain) + QLatin1Char('\n');
@@ -726,11 +721,24 @@ Pair startUp(const QString &program, const QString &baseline, const QString &pla
             lines += described::describe(control, w.centralWidget(), role, int(item - w.Combo1.cbegin()), picture)
                      + QLatin1Char('\n');
         }
-        expect(diskfile::saveAtomically(controlsPath, lines.toUtf8()).isEmpty(), "the described controls");
+        expect(diskfile::saveAtomically(path, lines.toUtf8()).isEmpty(), "the described controls");
+    };
+    {
+        Form2 w;
+        w.show();
+        if (!book.isEmpty()) {
+            // The program paints its start screen first, then the book's.
+            describeShown(w, startPath);
+            w.OpenGivenBook(book);
+            given << book;
+        }
+        describeShown(w, controlsPath);
         size = w.size();
     }
     QStringList sized{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
-    sized << given << controlsPath;
+    if (!book.isEmpty())
+        sized << book << startPath;
+    sized << controlsPath;
     QList<double> ours, limit;
     const OnOneCore sameCore;
     for (int run = 0; run < runs; ++run) {

@@ -165,13 +165,15 @@ int main(int argc, char *argv[])
     const QString baseline = QStringLiteral(STARTUP_BASELINE_PROGRAM);
     if (wanted("startup-book")) {
         add(QStringLiteral("start-up with the book as its argument until the Step 3 list shows 991 records"),
-            QStringLiteral("bare QApplication + QMainWindow as large with bare controls like the Step 3 screen's and its "
-                           "menu bar, its list holding the book's 991 record names and its value boxes the values, read, "
-                           "decoded and split, a plain picture of the size shown, on the same core"),
+            QStringLiteral("bare QApplication + QMainWindow as large, painted first with bare controls like the start "
+                           "screen's, then with bare controls like the Step 3 screen's and its menu bar, its list holding "
+                           "the book's 991 record names and its value boxes the values, read, decoded and split, a plain "
+                           "picture of the size shown, on the same core"),
             bench::startUp(program, baseline, QStringLiteral("offscreen"), {}, book.bookPath, 15),
             QStringLiteral("the process started with the book file as its one argument (a double-click in the file "
-                           "manager) until its list on the Step 3 screen is painted with the book's records; the "
-                           "limit's timer stops when its list is painted with the names."));
+                           "manager) until its list on the Step 3 screen is painted with the book's records, the start "
+                           "screen painted at once before it; the limit's timer stops when its list is painted with the "
+                           "names."));
     }
     if (wanted("open-dialog")) {
         add(QStringLiteral("図鑑を開く until the open dialog lists the book's folder (992 files)"),

@@ -5,12 +5,15 @@
 // size; it quits on the same signal as the program when
 // TAVINEX_QUIT_WHEN_SHOWN is set.
 //
-// With a book file between the size and the controls, the controls are
-// those of the program's Step 3 screen on that book: the book read and
-// decoded, its record names in the list and its items' values in the value
-// boxes; it quits once that list is painted with them. The least a start-up
-// on a book must do.
+// With a book file and the start screen's controls between the size and the
+// controls, it shows those of the start screen first, as the program does,
+// and once they are painted those of the program's Step 3 screen on that
+// book: the book read and decoded, its record names in the list and its
+// items' values in the value boxes; it quits once that list is painted with
+// them. The least a start-up on a book must do that paints the start screen
+// at once.
 
+#include "app/after_first_paint.h"
 #include "app/quit_when_shown.h"
 #include "bench/described_controls.h"
 #include "book/book_lines.h"
@@ -79,11 +82,20 @@ int main(int argc, char *argv[])
         window.resize(size.at(0).toInt(), size.at(1).toInt());
     auto *client = new QWidget(&window);
     window.setCentralWidget(client);
-    const QString book = arguments.size() == 4 ? arguments.at(2) : QString();
-    if (QListWidget *records = showDescribed(&window, client, book, arguments.constLast()))
-        quitWhenShown(records, [records] { return records->count() > 0; });
-    else
+    if (arguments.size() == 5) {
+        const QString book = arguments.at(2);
+        const QString stepControls = arguments.at(4);
+        showDescribed(&window, client, {}, arguments.at(3));
+        afterFirstPaint(&window, [] { return true; }, [&window, book, stepControls] {
+            auto *step = new QWidget(&window);
+            window.setCentralWidget(step);   // the start screen's controls go
+            QListWidget *records = showDescribed(&window, step, book, stepControls);
+            quitWhenShown(records, [records] { return records->count() > 0; });
+        });
+    } else {
+        showDescribed(&window, client, {}, arguments.constLast());
         quitWhenShown(&window);
+    }
     window.show();
     return app.exec();
 }
