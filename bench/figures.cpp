@@ -265,10 +265,12 @@ Pair listAllThenPick(const BenchBook &book, int runs)
     QList<double> ours, limit;
     for (int run = 0; run < runs; ++run) {
         const auto w = lookUpWindow(book, false);
+        // Each click is a wait of its own: the longest is the one a person
+        // may feel.
         double ms = elapsedMs([&] { click(w.get(), QStringLiteral("Command4")); });
         for (int i = 0; i < kItems; ++i) {
             auto *combo = control<QComboBox>(w.get(), QStringLiteral("Combo1(%1)").arg(i));
-            ms += timedPick(combo, combo->findText(book.pickedValues.at(i)));
+            ms = std::max(ms, timedPick(combo, combo->findText(book.pickedValues.at(i))));
         }
         ours << ms;
         const int found = w->List1->count();
@@ -335,7 +337,7 @@ Pair listAllThenPick(const BenchBook &book, int runs)
             writeLine(book.recordNames.size());
         });
         for (int i = 0; i < kItems; ++i)
-            bareMs += timedPick(boxes[i], boxes[i]->findText(book.pickedValues.at(i)));
+            bareMs = std::max(bareMs, timedPick(boxes[i], boxes[i]->findText(book.pickedValues.at(i))));
         limit << bareMs;
         expect(list->count() == found, "baseline and program found different records");
     }

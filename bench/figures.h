@@ -15,6 +15,8 @@ struct Pair {
 };
 
 Pair openBook(const BenchBook &book, int runs);
+// 全ての画像の表示 and ten picks, each a wait of its own: the longest of
+// them, against the longest of the same bare work.
 Pair listAllThenPick(const BenchBook &book, int runs);
 // The counts of each value of one value box, as its list opens with every
 // record listed, against the same matching of those values done bare.

@@ -196,10 +196,13 @@ int main(int argc, char *argv[])
                            "its list."));
     }
     if (wanted("picks")) {
-        add(QStringLiteral("全ての画像の表示, then ten picks"), QStringLiteral("same matching, fill one list, after the same idle time"),
+        add(QStringLiteral("全ての画像の表示, then ten picks: the longest of the eleven waits"),
+            QStringLiteral("same matching, fill one list, write the count on a line and add a button for the pick, "
+                           "after the same idle time; the longest of its eleven"),
             bench::listAllThenPick(book, 7),
-            QStringLiteral("the click on 全ての画像の表示 and ten clicks into open value lists, each until the narrowed list, "
-                           "the sieve line and the pick buttons are painted; not opening the lists."));
+            QStringLiteral("the click on 全ての画像の表示 and ten clicks into open value lists, each a wait of its own until "
+                           "the narrowed list, the sieve line and the pick buttons are painted; not opening the lists. The "
+                           "figure is the longest of the eleven waits, the one a person may feel."));
     }
     if (wanted("take-back")) {
         add(QStringLiteral("take back a pick (SievePick(0)) after three"),
