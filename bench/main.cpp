@@ -296,9 +296,10 @@ int main(int argc, char *argv[])
                                    "gallery until every thumbnail exists.")};
     }
     const QString registering =
-        QStringLiteral("copy the photo beside the book and sync it and its folder, append the same line and sync it, "
-                       "paint the same caption and line in a bare window with the same controls, after the same idle "
-                       "time");
+        QStringLiteral("lock the book for the write (a QLockFile beside it, as a book other windows share needs), "
+                       "read the folder's names for one the photo's name clashes with in any case, copy the photo "
+                       "beside the book and sync it and its folder, append the same line and sync it, paint the same "
+                       "caption and line in a bare window with the same controls, after the same idle time");
     const QString registered =
         QStringLiteral("on Step 2 of a new window on the book, the photo dropped on the list, taken into the form, "
                        "shown and a name typed, the press on 新規登録 until 登録完了 is painted (the photo copied "

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,10 +47,16 @@ bool syncPath(const QString &path, int flags = O_RDONLY)
     return synced;
 }
 
-// The bare work of registering: the photo copied beside the book and
-// synced with its folder, the record's line appended and synced.
+// The bare work of registering into a book other windows may write too:
+// the book locked, the folder's names read so that the photo takes a name
+// no file there has in any case, the photo copied beside the book and synced
+// with its folder, the record's line appended and synced, the lock let go.
 void copyAndAppend(const QString &photo, const QString &copy, const QString &bookPath, const QByteArray &line)
 {
+    QLockFile lock(bookPath + QStringLiteral(".lock"));
+    expect(lock.tryLock(0), "baseline lock");
+    const QStringList names = QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files);
+    expect(!names.contains(QFileInfo(copy).fileName(), Qt::CaseInsensitive), "baseline name");
     expect(QFile::copy(photo, copy) && syncPath(copy) && syncPath(QFileInfo(copy).absolutePath(), O_RDONLY | O_DIRECTORY),
            "baseline copy");
     const int fd = ::open(QFile::encodeName(bookPath).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
