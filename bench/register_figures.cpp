@@ -167,6 +167,9 @@ Pair registerPhoto(const RegisterBook &book, int runs)
         expect(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(book.bytes) == book.bytes.size(),
                "the book of 988 records");
         file.close();
+        // On the disk before the press: a sync of the program's would
+        // otherwise write it too, and the limit's has nothing of it left.
+        expect(syncPath(book.bookPath) && syncPath(book.folder, O_RDONLY | O_DIRECTORY), "the book on disk");
 
         auto w = photoTaken(book);
         // The bare window stands as the program's does before the press.
