@@ -91,6 +91,7 @@ void HelpPanel::showPage(int index)
     if (index < kExportTab || index > kCompareTab)
         return;
     const auto tab = Tab(index);
+    m_shown = tab;
     switch (tab) {
     case kExportTab: exportPage(); break;
     case kEnlargedTab: enlargedPage(); break;

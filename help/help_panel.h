@@ -41,6 +41,8 @@ public:
     ComparePage &comparePage();
     // Whether the page of tab was made.
     bool hasPage(helppanel::Tab tab) const;
+    // The page chosen last, the one the panel shows.
+    helppanel::Tab shownPage() const { return m_shown; }
 
     // Chooses tab: its page, made first where need be, shows and the
     // others hide; the gallery makes thumbnails only while it is chosen.
@@ -68,4 +70,5 @@ private:
     std::unique_ptr<ImagePageView> m_image;
     std::unique_ptr<GalleryPage> m_gallery;
     ComparePage *m_compare = nullptr;
+    helppanel::Tab m_shown = helppanel::kGuideTab;
 };

@@ -13,7 +13,6 @@
 #include "platform/image_box.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QPushButton>
 
 using namespace helppanel;
@@ -122,7 +121,7 @@ void Form2::Compare_Click()
 
 void Form2::showComparison()
 {
-    if (!m_helpPanel || !m_helpPanel->hasPage(kCompareTab) || m_helpPanel->comparePage().frame()->isHidden())
+    if (!m_helpPanel || m_helpPanel->shownPage() != kCompareTab)
         return;
     const QStringList lines = lookUpStep->listed();
     const QStringList names = lookUpStep->names();
