@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -60,6 +61,18 @@ double processMs(const QString &program, const QStringList &arguments, const QSt
     return (shown - (start.tv_sec * 1'000'000'000LL + start.tv_nsec)) / 1e6;
 }
 
+namespace {
+
+// Threads started meanwhile take the mask of the thread that starts them.
+void setEveryThreadsCores(const cpu_set_t &cores)
+{
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &thread : threads)
+        sched_setaffinity(thread.toInt(), sizeof cores, &cores);
+}
+
+} // namespace
+
 OnOneCore::OnOneCore()
 {
     CPU_ZERO(&m_previous);
@@ -67,12 +80,12 @@ OnOneCore::OnOneCore()
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    setEveryThreadsCores(one);
 }
 
 OnOneCore::~OnOneCore()
 {
-    sched_setaffinity(0, sizeof m_previous, &m_previous);
+    setEveryThreadsCores(m_previous);
 }
 
 void resetPeakMemory()

@@ -23,9 +23,12 @@ void settle();
 double processMs(const QString &program, const QStringList &arguments, const QString &platform,
                  const QString &display = {});
 
-// While it lives, this thread and the processes it starts stay on the core it
-// runs on: the cores of a virtual machine can differ in speed, and two
-// programs timed against each other should run on the same one.
+// While it lives, every thread of this process (Qt's own pool, which
+// shares out the smoothing of large pictures, among them) and the
+// processes it starts stay on the core the calling thread runs on: the
+// cores of a virtual machine can differ in speed, two programs timed
+// against each other should run on the same one, and work timed on one
+// core must not borrow another.
 class OnOneCore
 {
 public:
