@@ -4,9 +4,9 @@
 // side of zero or less), and a size that changes when more of the file is
 // read: the program reads a few KiB first and more only when those told
 // nothing, so a size read from fewer bytes must be the file's; and a size
-// that is not the one Qt's decoder gives the same bytes, upright, when it
-// gives one of two sides above zero: the page and the booklet are laid out by the header's size
-// and drawn with the decoded picture.
+// that is not the one of the picture Qt's decoder reads from the same
+// bytes, upright: the page and the booklet are laid out by the header's
+// size and drawn with the decoded picture.
 
 #include "platform/picture_header.h"
 
@@ -16,6 +16,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+constexpr int kMostDecodedMiB = 16;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -40,7 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (stored.isEmpty())
         return 0;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    if ((turned ? stored.transposed() : stored) != whole)
+    if ((turned ? stored.transposed() : stored) == whole)
+        return 0;
+    // The decoder's own header reading can differ from its picture: a GIF
+    // whose screen is over ten times its first frame says the frame's size
+    // and is decoded at the screen's. The picture decides; a small one
+    // only, as the fuzzer must stay fast, and none when it cannot be read.
+    reader.setAllocationLimit(kMostDecodedMiB);
+    const QImage decoded = reader.read();
+    if (!decoded.isNull() && decoded.size() != whole)
         std::abort();
     return 0;
 }

@@ -157,6 +157,11 @@ void PictureFileTest::headerSizeAgreesWithTheDecoder_data()
     otherHeader[14] = char(56);
     QTest::newRow("BMP of another header length") << otherHeader << QSize();
     QTest::newRow("GIF") << encoded("GIF") << QSize(40, 20);
+    // The decoder's header reading says the first frame's size for a screen
+    // over ten times as high, yet it decodes the whole screen.
+    QByteArray tallScreen = encoded("GIF");
+    tallScreen.replace(8, 2, QByteArray("\xB8\x0B", 2));   // 3000, little-endian
+    QTest::newRow("GIF screen over ten times its frame") << tallScreen << QSize(40, 3000);
     QTest::newRow("not a picture") << QByteArray("図鑑ではありません") << QSize();
 }
 
